@@ -1,0 +1,189 @@
+#include "fy_Connection.h"
+
+#include "fy_Firebird.h"
+#include "fy_Query.h"
+#include "fy_Transaction.h"
+#include "texts/fy_ProgramTexts.h"
+
+#include <QFileInfo>
+
+#include <ibase.h>
+
+using namespace Firebird;
+
+namespace {
+constexpr long WrongOds = 335544379;
+
+/// The open failures the user can act on get a text naming the file; the server's words are
+/// kept for everything else.
+[[noreturn]] void raiseOpenError(const TfyDbError &error, const QString &file)
+{
+    int number = 404;
+    switch (error.errorCode()) {
+    case FbCode::BadDatabase:
+    case WrongOds:
+        number = 402;
+        break;
+    case FbCode::LockConflict:
+    case FbCode::DatabaseInUse:
+        number = 403;
+        break;
+    case FbCode::IoError:
+        number = error.serverMessage().contains(QStringLiteral("lock"), Qt::CaseInsensitive) ? 403 : 404;
+        break;
+    default:
+        break;
+    }
+    QString text = FormatProgramText(number, file, error.serverMessage());
+    if (text.isEmpty())
+        text = file + QStringLiteral(": ") + error.serverMessage();
+    throw TfyDbError(text, error.serverMessage(), error.errorCode(), error.sqlCode());
+}
+
+IXpbBuilder *buildDpb(fyfb::Status &status, const TfyConnectionParams &params)
+{
+    IXpbBuilder *dpb = fyfb::util()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
+    dpb->insertString(&status, isc_dpb_user_name, params.user.toUtf8().constData());
+    if (!params.password.isEmpty())
+        dpb->insertString(&status, isc_dpb_password, params.password.toUtf8().constData());
+    dpb->insertString(&status, isc_dpb_lc_ctype, params.charset.toUtf8().constData());
+    return dpb;
+}
+} // namespace
+
+TfyConnection::TfyConnection() = default;
+
+TfyConnection::TfyConnection(TfyConnectionParams params)
+    : m_params(std::move(params))
+{
+}
+
+TfyConnection::~TfyConnection()
+{
+    try {
+        disconnect();
+    } catch (...) {
+        // The attachment is gone with the process either way.
+    }
+}
+
+void TfyConnection::setParams(TfyConnectionParams params)
+{
+    m_params = std::move(params);
+}
+
+bool TfyConnection::isLocalFile() const
+{
+    // "host:path" names a server; a single letter before ':' would be a drive, which Linux has not.
+    const QString &db = m_params.database;
+    const int colon = db.indexOf(QLatin1Char(':'));
+    return colon < 0 || db.startsWith(QLatin1Char('/'));
+}
+
+void TfyConnection::connect()
+{
+    if (m_attachment)
+        return;
+    const QString file = m_params.database;
+    if (isLocalFile() && !QFileInfo(file).isFile()) {
+        QString text = FormatProgramText(401, file);
+        if (text.isEmpty())
+            text = file + QStringLiteral(": file not found");
+        throw TfyError(text);
+    }
+    try {
+        fyfb::guarded([&] {
+            fyfb::Status status;
+            IXpbBuilder *dpb = buildDpb(status, m_params);
+            try {
+                IProvider *provider = fyfb::master()->getDispatcher();
+                m_attachment = provider->attachDatabase(&status,
+                                                        file.toUtf8().constData(),
+                                                        dpb->getBufferLength(&status),
+                                                        dpb->getBuffer(&status));
+                provider->release();
+            } catch (...) {
+                dpb->dispose();
+                throw;
+            }
+            dpb->dispose();
+        });
+    } catch (const TfyDbError &e) {
+        raiseOpenError(e, file);
+    }
+    m_procedures.clear();
+}
+
+void TfyConnection::createDatabase(int pageSize)
+{
+    if (m_attachment)
+        throw TfyError(QStringLiteral("createDatabase: already connected"));
+    fyfb::guarded([&] {
+        fyfb::Status status;
+        IXpbBuilder *dpb = buildDpb(status, m_params);
+        try {
+            dpb->insertInt(&status, isc_dpb_sql_dialect, SQL_DIALECT_V6);
+            dpb->insertString(&status, isc_dpb_set_db_charset, m_params.charset.toUtf8().constData());
+            dpb->insertInt(&status, isc_dpb_page_size, pageSize);
+            IProvider *provider = fyfb::master()->getDispatcher();
+            m_attachment = provider->createDatabase(&status,
+                                                    m_params.database.toUtf8().constData(),
+                                                    dpb->getBufferLength(&status),
+                                                    dpb->getBuffer(&status));
+            provider->release();
+        } catch (...) {
+            dpb->dispose();
+            throw;
+        }
+        dpb->dispose();
+    });
+    m_procedures.clear();
+}
+
+void TfyConnection::disconnect()
+{
+    if (!m_attachment)
+        return;
+    IAttachment *attachment = m_attachment;
+    m_attachment = nullptr;
+    m_procedures.clear();
+    try {
+        fyfb::Status status;
+        attachment->detach(&status);
+    } catch (const FbException &) {
+        // Open transactions roll back with the attachment; nothing more to do.
+        attachment->release();
+    }
+}
+
+IAttachment *TfyConnection::attachment() const
+{
+    if (!m_attachment)
+        throw TfyError(QStringLiteral("The database is not connected."));
+    return m_attachment;
+}
+
+const TfyProcedureInfo &TfyConnection::procedureInfo(const QString &procedureName)
+{
+    const QString key = procedureName.trimmed().toUpper();
+    auto it = m_procedures.constFind(key);
+    if (it != m_procedures.constEnd())
+        return *it;
+
+    TfyTransaction tr(*this);
+    TfyQuery qry(*this, tr);
+    qry.setSql(QStringLiteral(R"(
+        select trim(p.rdb$parameter_name) as name, p.rdb$parameter_type as kind
+          from rdb$procedure_parameters p
+         where p.rdb$procedure_name = :name and p.rdb$package_name is null
+         order by p.rdb$parameter_type, p.rdb$parameter_number)"));
+    qry.setParam(QStringLiteral("name"), key);
+    TfyProcedureInfo info;
+    for (qry.open(); !qry.eof(); qry.next()) {
+        const QString name = qry.field(QStringLiteral("name")).toString();
+        (qry.field(QStringLiteral("kind")).toInt() == 0 ? info.inputs : info.outputs).append(name);
+    }
+    qry.close();
+    tr.commit();
+    return *m_procedures.insert(key, info);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace Firebird {
+class IAttachment;
+}
+
+/// How to reach a database: a path opens the file in-process (embedded), "host:path" or
+/// "host/port:path" reaches a server.
+struct TfyConnectionParams
+{
+    QString database;
+    QString user = QStringLiteral("SYSDBA");
+    QString password; // sent to the server only; never logged or shown
+    QString charset = QStringLiteral("UTF8");
+};
+
+/// A procedure's parameters as the system tables list them, in declaration order.
+struct TfyProcedureInfo
+{
+    QStringList inputs;
+    QStringList outputs;
+};
+
+/// The one attachment to a database. Statements, procedures and transactions borrow it; it must
+/// outlive them.
+class TfyConnection
+{
+public:
+    TfyConnection();
+    explicit TfyConnection(TfyConnectionParams params);
+    ~TfyConnection();
+    TfyConnection(const TfyConnection &) = delete;
+    TfyConnection &operator=(const TfyConnection &) = delete;
+
+    const TfyConnectionParams &params() const { return m_params; }
+    void setParams(TfyConnectionParams params);
+    QString databaseName() const { return m_params.database; }
+
+    /// Attaches; a missing file, a file that is no database or one in use by another process
+    /// each raise one clear error naming the file.
+    void connect();
+    void disconnect();
+    bool connected() const { return m_attachment != nullptr; }
+
+    /// Creates a new, empty database (dialect 3, UTF8 default character set) and attaches to it.
+    void createDatabase(int pageSize = 16384);
+
+    /// The parameters of a stored procedure, read once from the system tables and cached.
+    const TfyProcedureInfo &procedureInfo(const QString &procedureName);
+
+    Firebird::IAttachment *attachment() const;
+
+private:
+    bool isLocalFile() const;
+
+    TfyConnectionParams m_params;
+    Firebird::IAttachment *m_attachment = nullptr;
+    QHash<QString, TfyProcedureInfo> m_procedures;
+};

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+class TfyConnection;
+class TfyTransaction;
+
+namespace Firebird {
+class IStatement;
+class IResultSet;
+class IMessageMetadata;
+} // namespace Firebird
+
+/// Rewrites ":name" parameters to positional ones. Names inside string literals, quoted
+/// identifiers and comments are left alone. names receives one upper-cased name per position.
+QString RewriteNamedParams(const QString &sql, QStringList *names);
+
+/// One SQL statement with ":name" parameters: a cursor for selects, a single execution for the
+/// rest. A repeated name binds every place it stands. Columns are read by name; when a join
+/// repeats a name the first column of that name wins.
+///
+/// Values: integers, scaled decimals (as double), doubles, QDate, QTime, QDateTime, QString
+/// (text and text BLOBs), QByteArray (binary BLOBs and OCTETS), bool, and a null QVariant.
+class TfyQuery
+{
+public:
+    TfyQuery(TfyConnection &connection, TfyTransaction &transaction, QString name = {});
+    ~TfyQuery();
+    TfyQuery(const TfyQuery &) = delete;
+    TfyQuery &operator=(const TfyQuery &) = delete;
+
+    const QString &name() const { return m_name; }
+    TfyConnection &connection() const { return m_connection; }
+    TfyTransaction &transaction() const { return *m_transaction; }
+    /// Switches to another transaction; an open cursor is closed first.
+    void setTransaction(TfyTransaction &transaction);
+
+    const QString &sql() const { return m_sql; }
+    /// Sets the statement text; unprepares and forgets parameter values.
+    void setSql(const QString &sql);
+    /// With false, ":" is passed to the server untouched (EXECUTE BLOCK bodies).
+    void setParamCheck(bool check);
+
+    void prepare();
+    void unprepare();
+    bool prepared() const { return m_statement != nullptr; }
+
+    /// Distinct parameter names (upper case) in the order they first appear.
+    QStringList paramNames() const;
+    bool hasParam(const QString &name) const;
+    /// Sets every place of the named parameter; an invalid QVariant stands for null.
+    void setParam(const QString &name, const QVariant &value);
+    QVariant param(const QString &name) const;
+    void clearParams();
+
+    /// Opens the cursor of a select and reads its first row.
+    void open();
+    /// Runs a statement that returns no cursor; a singleton result (EXECUTE PROCEDURE,
+    /// RETURNING) becomes the current row.
+    void execute();
+    void close();
+    bool isOpen() const { return m_cursor != nullptr || m_hasRow; }
+    bool eof() const { return m_eof; }
+    /// Moves to the next row; false at the end.
+    bool next();
+    /// The rows changed by the last execute().
+    qint64 rowsAffected() const { return m_rowsAffected; }
+
+    int fieldCount() const { return int(m_fields.size()); }
+    QString fieldName(int index) const;
+    int fieldIndex(const QString &name) const; // -1 when absent
+    bool hasField(const QString &name) const { return fieldIndex(name) >= 0; }
+    /// The value of the current row; an unknown name is an error.
+    QVariant field(const QString &name) const;
+    QVariant field(int index) const;
+    bool isNull(int index) const;
+
+private:
+    struct Column
+    {
+        QString name;
+        unsigned type = 0;
+        int subType = 0;
+        unsigned length = 0;
+        int scale = 0;
+        unsigned charSet = 0;
+        unsigned offset = 0;
+        unsigned nullOffset = 0;
+    };
+
+    void ensurePrepared();
+    void describeOutput();
+    void buildInput();
+    void encodeParams();
+    void fetch();
+    QVariant decode(const Column &column, const unsigned char *buffer) const;
+    void encode(const Column &column, const QVariant &value, unsigned char *buffer);
+    QString statementError(const QString &what) const;
+
+    TfyConnection &m_connection;
+    TfyTransaction *m_transaction;
+    QString m_name;
+    QString m_sql;
+    QString m_serverSql; // with "?" in place of the names
+    bool m_paramCheck = true;
+
+    QStringList m_positionNames;          // one per "?" of the rewritten statement
+    QHash<QString, std::vector<int>> m_paramPositions;
+    QHash<QString, QVariant> m_paramValues;
+
+    Firebird::IStatement *m_statement = nullptr;
+    Firebird::IResultSet *m_cursor = nullptr;
+    Firebird::IMessageMetadata *m_inMeta = nullptr;
+    Firebird::IMessageMetadata *m_outMeta = nullptr;
+    unsigned m_statementType = 0;
+    std::vector<Column> m_params;
+    std::vector<Column> m_fields;
+    QHash<QString, int> m_fieldIndex;
+    std::vector<unsigned char> m_inBuffer;
+    std::vector<unsigned char> m_outBuffer;
+    bool m_eof = true;
+    bool m_hasRow = false;
+    qint64 m_rowsAffected = 0;
+};
