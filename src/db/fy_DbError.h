@@ -27,7 +27,8 @@ class TfyDbError : public TfyError
 public:
     TfyDbError(QString text, QString serverMessage, long errorCode, int sqlCode);
 
-    /// The first gds code of the status vector (0 for errors that did not come from the server).
+    /// The first gds code of the status vector (0 for errors that did not come from the server);
+    /// a lock conflict in any of its forms reads as FbCode::LockConflict.
     long errorCode() const { return m_errorCode; }
     int sqlCode() const { return m_sqlCode; }
     const QString &serverMessage() const { return m_serverMessage; }

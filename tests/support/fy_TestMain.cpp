@@ -1,0 +1,18 @@
+// The main of every test executable: an application object on the offscreen platform and a
+// lock folder of its own for the embedded database engine.
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    QTemporaryDir lockDir;
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(lockDir.path()));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
