@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Finnory, builds it, and then starts it or runs every test.
+#   bash tools/setup.sh run    install what is missing, build, start Finnory
+#   bash tools/setup.sh test   install what is missing, build, run all tests (ctest)
+set -euo pipefail
+
+mode=${1:-}
+case "$mode" in
+run | test) ;;
+*)
+    echo "usage: bash tools/setup.sh run|test" >&2
+    exit 2
+    ;;
+esac
+
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${FY_BUILD_DIR:-$top/build}
+
+packages=(build-essential cmake ninja-build pkg-config clang-format
+    qt6-base-dev qt6-charts-dev qt6-webengine-dev
+    firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
+    zlib1g-dev libssl-dev
+    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc)
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFY_WERROR=ON
+cmake --build "$build" -j "$jobs"
+
+if [ "$mode" = test ]; then
+    cd "$build"
+    exec xvfb-run -a -s "-screen 0 1600x1000x24" ctest --output-on-failure -j "$jobs" --timeout 600
+fi
+
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    exec "$build/bin/finnory"
+fi
+echo "No display found: starting Finnory on a virtual one (xvfb-run)."
+exec xvfb-run -a -s "-screen 0 1600x1000x24" "$build/bin/finnory"
