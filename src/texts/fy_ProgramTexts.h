@@ -18,9 +18,9 @@ QString GetProgramText(int number);
 /// The text of a number formatted with the arguments (a user text is always an argument).
 QString FormatProgramText(int number, const QVariantList &args = {});
 
-template <typename... Args>
-QString FormatProgramText(int number, const Args &...args)
-    requires(sizeof...(Args) > 0 && !(std::is_same_v<Args, QVariantList> || ...))
+/// Convenience form: FormatProgramText(231, title). A single QVariantList picks the overload above.
+template <typename First, typename... Rest>
+QString FormatProgramText(int number, const First &first, const Rest &...rest)
 {
-    return FormatProgramText(number, QVariantList{QVariant::fromValue(args)...});
+    return FormatProgramText(number, QVariantList{QVariant::fromValue(first), QVariant::fromValue(rest)...});
 }

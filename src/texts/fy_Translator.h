@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class QObject;
+
+/// Where the translation store reads the language pack; the application sets it at start,
+/// before the first translation. Without it the pack is looked for in "Languages" beside the
+/// program.
+void SetLanguagePackFile(const QString &fileName);
+QString LanguagePackFile();
+
+/// Items of a comma text: separated by commas or blanks; an item in double quotes may hold
+/// either, and a doubled quote inside stands for one.
+QStringList ParseCommaText(const QString &text);
+
+/// The GUI translations of the languages 1 and 2, each a list of "path=value" lines sorted
+/// without regard to case. Both languages read the same records of the pack.
+class TfyTranslationStore
+{
+public:
+    /// Reads the pack once per language; a missing pack is reported once per language and
+    /// leaves that language without lines. A damaged pack throws TfyError.
+    explicit TfyTranslationStore(const QString &packFile);
+
+    /// Applies the language's lines for the component ("<objectName>.<path>=<value>") to it and
+    /// to everything it holds. Other languages translate nothing; lines whose path does not
+    /// resolve are skipped.
+    void translate(int language, QObject *component) const;
+
+    const QStringList &lines(int language) const;
+
+private:
+    std::array<QStringList, 2> m_lines;
+};
+
+/// Translates a form, frame or data module with the process-wide store, which is created on the
+/// first call and lives until the process ends.
+void TranslateComponent(int language, QObject *component);
