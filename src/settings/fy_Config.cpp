@@ -1,0 +1,289 @@
+#include "fy_Config.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QObject>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool lessName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+}
+
+// A setting's name is one key of its section, backslashes included (frmMain\Left): the INI writer
+// keeps a backslash as part of the key (it shows as frmMain%5CLeft in the file), but "/" would open
+// a sub-group, so "/" and the escape character "%" itself are percent-encoded here. Sub-groups such
+// as "2.0/ToolBars" thus stay apart from the section's own values, as sub-keys do in a registry.
+QString encodeKey(const QString &name)
+{
+    QString key = name;
+    key.replace(QLatin1Char('%'), QLatin1String("%25"));
+    key.replace(QLatin1Char('/'), QLatin1String("%2F"));
+    return key;
+}
+
+QString decodeKey(const QString &key)
+{
+    QString name;
+    name.reserve(key.size());
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const QStringView code = QStringView(key).mid(i, 3);
+        if (code.compare(QLatin1String("%25"), Qt::CaseInsensitive) == 0) {
+            name += QLatin1Char('%');
+            i += 2;
+        } else if (code.compare(QLatin1String("%2F"), Qt::CaseInsensitive) == 0) {
+            name += QLatin1Char('/');
+            i += 2;
+        } else {
+            name += key.at(i);
+        }
+    }
+    return name;
+}
+
+// A hand-edited value with an unquoted comma comes back from the INI reader as a list.
+QString valueText(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
+}
+
+} // namespace
+
+TfyConfig::TfyConfig()
+    : m_root(QStringLiteral("Software\\Veltrano"))
+{
+}
+
+TfyConfig::~TfyConfig() = default;
+
+void TfyConfig::SetStoreFolder(const QString &folder)
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+}
+
+void TfyConfig::SetRoot(const QString &key)
+{
+    m_root = key;
+}
+
+std::unique_ptr<QSettings> TfyConfig::OpenStore(const QString &section) const
+{
+    static const QRegularExpression separators(QStringLiteral("[\\\\/]"));
+    QStringList parts = m_root.split(separators, Qt::SkipEmptyParts);
+    if (!parts.isEmpty() && parts.first().compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0)
+        parts.removeFirst();
+    const QString organisation = parts.value(0);
+    const QString application = parts.value(1);
+    QStringList groups = parts.mid(2);
+    groups += section.split(separators, Qt::SkipEmptyParts);
+
+    auto store =
+        std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, organisation, application);
+    // Values of other files (the organisation's, the system's) must not leak into the list.
+    store->setFallbacksEnabled(false);
+    if (!groups.isEmpty())
+        store->beginGroup(groups.join(QLatin1Char('/')));
+    return store;
+}
+
+QString TfyConfig::StoreFileName() const
+{
+    return OpenStore(QString())->fileName();
+}
+
+void TfyConfig::LoadSettings(const QString &section)
+{
+    m_pairs.clear();
+    const std::unique_ptr<QSettings> store = OpenStore(section);
+    const QStringList keys = store->childKeys();
+    for (const QString &key : keys)
+        m_pairs.emplace_back(decodeKey(key), valueText(store->value(key)));
+    std::stable_sort(m_pairs.begin(), m_pairs.end(), [](const Pair &a, const Pair &b) {
+        return lessName(a.first, b.first);
+    });
+    // A hand-edited file may spell one name twice; the list keeps one of them.
+    const auto duplicates = std::unique(m_pairs.begin(), m_pairs.end(), [](const Pair &a, const Pair &b) {
+        return a.first.compare(b.first, Qt::CaseInsensitive) == 0;
+    });
+    m_pairs.erase(duplicates, m_pairs.end());
+    m_loaded = true;
+}
+
+bool TfyConfig::SaveSettings(const QString &section)
+{
+    if (!m_loaded)
+        return false;
+    const std::unique_ptr<QSettings> store = OpenStore(section);
+    // Names compare without regard to case, the INI file does not: a stored spelling other than
+    // the list's would come back as a second value of the same name.
+    const QStringList stored = store->childKeys();
+    for (const QString &key : stored) {
+        bool found = false;
+        const auto it = find(decodeKey(key), &found);
+        if (found && encodeKey(it->first) != key)
+            store->remove(key);
+    }
+    for (const Pair &pair : m_pairs) {
+        if (!pair.first.isEmpty())
+            store->setValue(encodeKey(pair.first), pair.second);
+    }
+    store->sync();
+    const bool written = store->status() == QSettings::NoError;
+    // The store may hold the database password.
+    if (written)
+        QFile::setPermissions(store->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return written;
+}
+
+std::vector<TfyConfig::Pair>::iterator TfyConfig::find(const QString &name, bool *found)
+{
+    const auto it =
+        std::lower_bound(m_pairs.begin(), m_pairs.end(), name, [](const Pair &pair, const QString &n) {
+            return lessName(pair.first, n);
+        });
+    *found = it != m_pairs.end() && it->first.compare(name, Qt::CaseInsensitive) == 0;
+    return it;
+}
+
+QString TfyConfig::ReadSetting(const QString &name, const QString &def)
+{
+    if (!m_loaded)
+        return {};
+    bool found = false;
+    const auto it = find(name, &found);
+    if (!found) {
+        m_pairs.emplace(it, name, def);
+        return def;
+    }
+    return it->second;
+}
+
+int TfyConfig::ReadSetting(const QString &name, int def)
+{
+    bool ok = false;
+    const int value = ReadSetting(name, QString::number(def)).trimmed().toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+bool TfyConfig::ReadSetting(const QString &name, bool def)
+{
+    const QString text = ReadSetting(name, def ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+    return text.trimmed().toUpper() == QLatin1String("TRUE");
+}
+
+double TfyConfig::ReadSetting(const QString &name, double def, bool *ok)
+{
+    bool parsed = false;
+    const double value = ParseNumber(ReadSetting(name, FormatNumber(def)), &parsed);
+    if (ok)
+        *ok = parsed;
+    return value;
+}
+
+void TfyConfig::WriteSetting(const QString &name, const QString &value)
+{
+    if (!m_loaded)
+        return;
+    bool found = false;
+    const auto it = find(name, &found);
+    if (found)
+        *it = Pair(name, value);
+    else
+        m_pairs.emplace(it, name, value);
+}
+
+void TfyConfig::WriteSetting(const QString &name, int value)
+{
+    WriteSetting(name, QString::number(value));
+}
+
+void TfyConfig::WriteSetting(const QString &name, bool value)
+{
+    WriteSetting(name, value ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+}
+
+void TfyConfig::WriteSetting(const QString &name, double value)
+{
+    WriteSetting(name, FormatNumber(value));
+}
+
+QString TfyConfig::formName(const QObject &form, const QString &name, bool useFormName)
+{
+    return useFormName ? form.objectName() + QLatin1Char('\\') + name : name;
+}
+
+QString TfyConfig::ReadSetting(const QObject &form, const QString &name, const QString &def, bool useFormName)
+{
+    return ReadSetting(formName(form, name, useFormName), def);
+}
+
+int TfyConfig::ReadSetting(const QObject &form, const QString &name, int def, bool useFormName)
+{
+    return ReadSetting(formName(form, name, useFormName), def);
+}
+
+bool TfyConfig::ReadSetting(const QObject &form, const QString &name, bool def, bool useFormName)
+{
+    return ReadSetting(formName(form, name, useFormName), def);
+}
+
+double TfyConfig::ReadSetting(const QObject &form, const QString &name, double def, bool useFormName)
+{
+    return ReadSetting(formName(form, name, useFormName), def);
+}
+
+void TfyConfig::WriteSetting(const QObject &form, const QString &name, const QString &value, bool useFormName)
+{
+    WriteSetting(formName(form, name, useFormName), value);
+}
+
+void TfyConfig::WriteSetting(const QObject &form, const QString &name, int value, bool useFormName)
+{
+    WriteSetting(formName(form, name, useFormName), value);
+}
+
+void TfyConfig::WriteSetting(const QObject &form, const QString &name, bool value, bool useFormName)
+{
+    WriteSetting(formName(form, name, useFormName), value);
+}
+
+void TfyConfig::WriteSetting(const QObject &form, const QString &name, double value, bool useFormName)
+{
+    WriteSetting(formName(form, name, useFormName), value);
+}
+
+QString TfyConfig::FormatNumber(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+double TfyConfig::ParseNumber(const QString &text, bool *ok)
+{
+    QString t = text.trimmed();
+    // Older versions wrote numbers with the German decimal comma.
+    if (t.contains(QLatin1Char(',')) && !t.contains(QLatin1Char('.')))
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool parsed = false;
+    const double value = c.toDouble(t, &parsed);
+    parsed = parsed && std::isfinite(value);
+    if (ok)
+        *ok = parsed;
+    return parsed ? value : 0.0;
+}
+
+TfyConfig &Config()
+{
+    static TfyConfig config;
+    return config;
+}
