@@ -87,8 +87,9 @@ int install(const QString &templ, const QString &target)
         print(stderr, QStringLiteral("cannot install %1 as %2").arg(templ, target));
         return 1;
     }
-    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                      | QFileDevice::WriteGroup);
+    QFile::setPermissions(target,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                              | QFileDevice::WriteGroup);
     print(stdout, QStringLiteral("installed %1").arg(target));
     return 0;
 }

@@ -92,3 +92,29 @@ TfyApplicationEvents::~TfyApplicationEvents()
 {
     Dispatcher::instance().remove(this);
 }
+
+namespace {
+bool &terminatedFlag()
+{
+    static bool flag = false;
+    return flag;
+}
+} // namespace
+
+void TerminateApplication()
+{
+    terminatedFlag() = true;
+    if (QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+bool ApplicationTerminated()
+{
+    return terminatedFlag();
+}
+
+void ResetApplicationTerminated()
+{
+    terminatedFlag() = false;
+}

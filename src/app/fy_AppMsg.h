@@ -4,7 +4,8 @@
 
 /// The application messages that announce changes between windows and data modules. They are
 /// posted, never sent: a receiver sees a change once the event loop runs, in posting order.
-enum TfyAppMsg {
+enum TfyAppMsg
+{
     FYM_NOOPERATION = 0,
     FYM_APPSTARTED,
     FYM_GUI_LANGUAGE_CHANGED,
@@ -38,3 +39,10 @@ public:
 signals:
     void OnAppMsg(TfyAppMsg message, int wParm, int lParm);
 };
+
+/// Tells the application to end: the flag is seen by start-up at once, the event loop ends when
+/// it next runs.
+void TerminateApplication();
+bool ApplicationTerminated();
+/// For tests that start the program more than once in one process.
+void ResetApplicationTerminated();

@@ -5,10 +5,18 @@
 #include <functional>
 
 /// Kinds of message.
-enum TMsgDlgType { mtWarning = 0, mtError, mtInformation, mtConfirmation, mtCustom };
+enum TMsgDlgType
+{
+    mtWarning = 0,
+    mtError,
+    mtInformation,
+    mtConfirmation,
+    mtCustom
+};
 
 /// The buttons of the message dialog, in the order they are laid out.
-enum TfyMsgDlgBtn {
+enum TfyMsgDlgBtn
+{
     mbYes = 0,
     mbNo,
     mbOK,
@@ -54,7 +62,8 @@ private:
 };
 
 /// Modal results, numbered as the dialogs have always returned them.
-enum TModalResult {
+enum TModalResult
+{
     mrNone = 0,
     mrOk = 1,
     mrCancel = 2,
@@ -68,8 +77,11 @@ enum TModalResult {
     mrYesToAll = 10
 };
 
-using TfyMessageHandler = std::function<int(
-    const QString &text, TMsgDlgType kind, TfyMsgDlgButtons buttons, TfyMsgDlgBtn defaultButton, int helpContext)>;
+using TfyMessageHandler = std::function<int(const QString &text,
+                                            TMsgDlgType kind,
+                                            TfyMsgDlgButtons buttons,
+                                            TfyMsgDlgBtn defaultButton,
+                                            int helpContext)>;
 
 /// The one way the program shows a message; returns the modal result of the pressed button.
 int ShowProgramMessage(const QString &text,

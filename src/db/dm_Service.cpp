@@ -27,7 +27,8 @@ void TdmService::RecalculateIndexStatistics()
     for (qryDbIndexes.open(); !qryDbIndexes.eof(); qryDbIndexes.next()) {
         // Quoted, so that a name created in mixed case or with odd characters is taken as it is.
         QString name = qryDbIndexes.field(0).toString().trimmed();
-        script += QStringLiteral("SET STATISTICS INDEX \"%1\";\n").arg(name.replace('"', QStringLiteral("\"\"")));
+        script +=
+            QStringLiteral("SET STATISTICS INDEX \"%1\";\n").arg(name.replace('"', QStringLiteral("\"\"")));
     }
     qryDbIndexes.close();
     if (script.isEmpty())

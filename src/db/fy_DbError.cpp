@@ -1,11 +1,5 @@
 #include "fy_DbError.h"
 
-TfyError::TfyError(QString text)
-    : m_text(std::move(text))
-    , m_utf8(m_text.toUtf8())
-{
-}
-
 TfyDbError::TfyDbError(QString text, QString serverMessage, long errorCode, int sqlCode)
     : TfyError(std::move(text))
     , m_serverMessage(std::move(serverMessage))

@@ -1,23 +1,8 @@
 #pragma once
 
-#include <QByteArray>
+#include "app/fy_Error.h"
+
 #include <QString>
-
-#include <exception>
-
-/// An error whose text is meant for the user as it stands (a program text or a server message).
-class TfyError : public std::exception
-{
-public:
-    explicit TfyError(QString text);
-
-    const QString &text() const { return m_text; }
-    const char *what() const noexcept override { return m_utf8.constData(); }
-
-private:
-    QString m_text;
-    QByteArray m_utf8;
-};
 
 /// A failure reported by the database server. Keeps the first gds code of the server's status
 /// vector and its full message; text() is what the user reads, which for a few codes is a

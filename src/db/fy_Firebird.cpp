@@ -2,9 +2,8 @@
 
 #include "texts/fy_ProgramTexts.h"
 
-#include <ibase.h>
-
 #include <algorithm>
+#include <ibase.h>
 #include <vector>
 
 namespace fyfb {
@@ -55,8 +54,11 @@ std::vector<long> gdsCodes(const ISC_STATUS *vector)
 /// transaction both mean the same to the user.
 bool isLockConflict(const std::vector<long> &codes)
 {
-    auto has = [&](long code) { return std::find(codes.begin(), codes.end(), code) != codes.end(); };
-    return has(FbCode::LockConflict) || (!codes.empty() && codes.front() == kDeadlock && has(kUpdateConflict));
+    auto has = [&](long code) {
+        return std::find(codes.begin(), codes.end(), code) != codes.end();
+    };
+    return has(FbCode::LockConflict)
+           || (!codes.empty() && codes.front() == kDeadlock && has(kUpdateConflict));
 }
 
 QString formatStatus(Firebird::IStatus *status)

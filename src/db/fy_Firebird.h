@@ -33,8 +33,7 @@ private:
 [[noreturn]] void raise(const Firebird::FbException &error);
 
 /// Runs f and turns a Firebird error into a TfyDbError.
-template <typename F>
-auto guarded(F &&f) -> decltype(f())
+template <typename F> auto guarded(F &&f) -> decltype(f())
 {
     try {
         return f();

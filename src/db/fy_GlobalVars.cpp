@@ -37,7 +37,9 @@ void TzGlobalVarNames::Add(std::unique_ptr<TGlobalVar> value)
 
 void TzGlobalVarNames::Remove(const QString &name)
 {
-    std::erase_if(m_values, [&](const auto &v) { return v->name().compare(name, Qt::CaseInsensitive) == 0; });
+    std::erase_if(m_values, [&](const auto &v) {
+        return v->name().compare(name, Qt::CaseInsensitive) == 0;
+    });
 }
 
 TGlobalVar *TzGlobalVarNames::find(const QString &name) const
@@ -52,7 +54,8 @@ int TzGlobalVarNames::GetIdByName(const QString &name) const
 {
     const TGlobalVar *value = find(name);
     if (!value)
-        throw TfyError(QStringLiteral("Fehler in \"TzGlobalVarNames.GetIdByName(%1)\" nicht gefunden.").arg(name));
+        throw TfyError(
+            QStringLiteral("Fehler in \"TzGlobalVarNames.GetIdByName(%1)\" nicht gefunden.").arg(name));
     return value->read();
 }
 

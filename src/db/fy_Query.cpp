@@ -8,10 +8,9 @@
 #include <QDateTime>
 #include <QTime>
 
-#include <ibase.h>
-
 #include <cmath>
 #include <cstring>
+#include <ibase.h>
 #include <limits>
 
 using namespace Firebird;
@@ -40,16 +39,14 @@ qint64 pow10(int exponent)
     return result;
 }
 
-template <typename T>
-T readAs(const unsigned char *p)
+template <typename T> T readAs(const unsigned char *p)
 {
     T value;
     std::memcpy(&value, p, sizeof value);
     return value;
 }
 
-template <typename T>
-void writeAs(unsigned char *p, T value)
+template <typename T> void writeAs(unsigned char *p, T value)
 {
     std::memcpy(p, &value, sizeof value);
 }
@@ -330,19 +327,20 @@ void TfyQuery::encode(const Column &c, const QVariant &value, unsigned char *buf
     if (null)
         return;
     auto badValue = [&] {
-        conversionError(
-            statementError(QStringLiteral("Parameter %1: cannot convert \"%2\"").arg(c.name, value.toString())));
+        conversionError(statementError(
+            QStringLiteral("Parameter %1: cannot convert \"%2\"").arg(c.name, value.toString())));
     };
     bool ok = true;
     switch (c.type) {
     case SQL_VARYING: {
-        const QByteArray bytes = value.typeId() == QMetaType::QByteArray ? value.toByteArray()
-                                                                          : value.toString().toUtf8();
+        const QByteArray bytes =
+            value.typeId() == QMetaType::QByteArray ? value.toByteArray() : value.toString().toUtf8();
         if (unsigned(bytes.size()) > c.length)
-            throw TfyDbError(statementError(QStringLiteral("Parameter %1: string right truncation").arg(c.name)),
-                             QStringLiteral("string right truncation"),
-                             kStringTruncation,
-                             -802);
+            throw TfyDbError(
+                statementError(QStringLiteral("Parameter %1: string right truncation").arg(c.name)),
+                QStringLiteral("string right truncation"),
+                kStringTruncation,
+                -802);
         writeAs<unsigned short>(p, static_cast<unsigned short>(bytes.size()));
         std::memcpy(p + 2, bytes.constData(), size_t(bytes.size()));
         break;
@@ -413,7 +411,8 @@ void TfyQuery::encode(const Column &c, const QVariant &value, unsigned char *buf
         break;
     }
     case SQL_TIMESTAMP: {
-        const QDateTime dt = value.typeId() == QMetaType::QDate ? value.toDate().startOfDay() : value.toDateTime();
+        const QDateTime dt =
+            value.typeId() == QMetaType::QDate ? value.toDate().startOfDay() : value.toDateTime();
         if (!dt.isValid())
             badValue();
         ISC_TIMESTAMP ts;
@@ -423,8 +422,8 @@ void TfyQuery::encode(const Column &c, const QVariant &value, unsigned char *buf
         break;
     }
     case SQL_BLOB: {
-        const QByteArray bytes = value.typeId() == QMetaType::QByteArray ? value.toByteArray()
-                                                                          : value.toString().toUtf8();
+        const QByteArray bytes =
+            value.typeId() == QMetaType::QByteArray ? value.toByteArray() : value.toString().toUtf8();
         ISC_QUAD id{};
         fyfb::guarded([&] {
             fyfb::Status status;
@@ -446,7 +445,8 @@ void TfyQuery::encode(const Column &c, const QVariant &value, unsigned char *buf
         break;
     }
     default:
-        conversionError(statementError(QStringLiteral("Parameter %1: unsupported type %2").arg(c.name).arg(c.type)));
+        conversionError(
+            statementError(QStringLiteral("Parameter %1: unsupported type %2").arg(c.name).arg(c.type)));
     }
 }
 

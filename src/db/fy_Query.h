@@ -110,7 +110,7 @@ private:
     QString m_serverSql; // with "?" in place of the names
     bool m_paramCheck = true;
 
-    QStringList m_positionNames;          // one per "?" of the rewritten statement
+    QStringList m_positionNames; // one per "?" of the rewritten statement
     QHash<QString, std::vector<int>> m_paramPositions;
     QHash<QString, QVariant> m_paramValues;
 

@@ -24,7 +24,14 @@ TfyScriptError::TfyScriptError(QString text, int line)
 }
 
 namespace {
-enum class Kind { Sql, Commit, Rollback, ClientSetting, Unsupported };
+enum class Kind
+{
+    Sql,
+    Commit,
+    Rollback,
+    ClientSetting,
+    Unsupported
+};
 
 QString firstWords(const QString &sql, int count)
 {
@@ -99,8 +106,8 @@ void prepareStatement(TfyConnection &connection, TfyTransaction &transaction, co
     const QByteArray text = sql.toUtf8();
     fyfb::guarded([&] {
         fyfb::Status status;
-        IStatement *statement =
-            connection.attachment()->prepare(&status, transaction.handle(), 0, text.constData(), SQL_DIALECT_V6, 0);
+        IStatement *statement = connection.attachment()->prepare(
+            &status, transaction.handle(), 0, text.constData(), SQL_DIALECT_V6, 0);
         statement->free(&status);
     });
 }
@@ -186,7 +193,8 @@ std::vector<TfyScript::Statement> TfyScript::split(const QString &text)
         ++i;
     }
     if (startLine != 0)
-        throw TfyScriptError(QStringLiteral("Statement not terminated with \"%1\"").arg(terminator), startLine);
+        throw TfyScriptError(QStringLiteral("Statement not terminated with \"%1\"").arg(terminator),
+                             startLine);
     return result;
 }
 

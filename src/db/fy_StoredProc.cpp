@@ -27,7 +27,8 @@ void TfyStoredProc::describe()
     m_inputs = info.inputs;
     m_outputs = info.outputs;
     // Quoted names keep the statement exactly what the system tables say.
-    QString sql = QStringLiteral("execute procedure \"%1\"").arg(QString(m_procedureName).replace('"', "\"\""));
+    QString sql =
+        QStringLiteral("execute procedure \"%1\"").arg(QString(m_procedureName).replace('"', "\"\""));
     if (!m_inputs.isEmpty()) {
         m_places.clear();
         for (int i = 0; i < m_inputs.size(); ++i)

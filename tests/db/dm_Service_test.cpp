@@ -26,8 +26,13 @@ struct Texts
 {
     Texts()
     {
-        RegisterProgramTextProviders([](int n) { return QStringLiteral("T%1").arg(n); },
-                                     [](int n, const QVariantList &) { return QStringLiteral("T%1").arg(n); });
+        RegisterProgramTextProviders(
+            [](int n) {
+                return QStringLiteral("T%1").arg(n);
+            },
+            [](int n, const QVariantList &) {
+                return QStringLiteral("T%1").arg(n);
+            });
     }
     ~Texts() { UnregisterProgramTextProviders(); }
 };

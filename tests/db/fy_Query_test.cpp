@@ -18,8 +18,12 @@ TEST(RewriteNamedParams, NamesOutsideLiteralsAndComments)
     };
     const Case cases[] = {
         {"select :a, :b, :a from t", "select ?, ?, ? from t", {"A", "B", "A"}},
-        {"select ':x', \":y\" from t where c = :Name_1", "select ':x', \":y\" from t where c = ?", {"NAME_1"}},
-        {"select 'it''s :x' from t -- :y\nwhere a = :z", "select 'it''s :x' from t -- :y\nwhere a = ?", {"Z"}},
+        {"select ':x', \":y\" from t where c = :Name_1",
+         "select ':x', \":y\" from t where c = ?",
+         {"NAME_1"}},
+        {"select 'it''s :x' from t -- :y\nwhere a = :z",
+         "select 'it''s :x' from t -- :y\nwhere a = ?",
+         {"Z"}},
         {"select /* :a */ 1 from t where b=:b", "select /* :a */ 1 from t where b=?", {"B"}},
         {"select 1 from t where a = :1", "select 1 from t where a = :1", {}},
     };
@@ -103,9 +107,10 @@ TEST_F(QueryTest, EveryValueTypeRoundTrips)
     const QByteArray picture = QByteArray(100000, '\0') + QByteArray("\x01\xff\x7f", 3);
     const QString memo = QString(40000, QLatin1Char('m')) + QStringLiteral(" Zwergbuntbarsch äöü ß €");
     TfyQuery ins(*connection, *tr);
-    ins.setSql(QStringLiteral("insert into vals (id, s, i, b, money, ratio, f, d, dt, tm, ts, name, code, bin, "
-                              "memo, pic, flag) values (:id, :s, :i, :b, :money, :ratio, :f, :d, :dt, :tm, :ts, "
-                              ":name, :code, :bin, :memo, :pic, :flag)"));
+    ins.setSql(
+        QStringLiteral("insert into vals (id, s, i, b, money, ratio, f, d, dt, tm, ts, name, code, bin, "
+                       "memo, pic, flag) values (:id, :s, :i, :b, :money, :ratio, :f, :d, :dt, :tm, :ts, "
+                       ":name, :code, :bin, :memo, :pic, :flag)"));
     ins.setParam(QStringLiteral("id"), 1);
     ins.setParam(QStringLiteral("s"), -12);
     ins.setParam(QStringLiteral("i"), 2147483647);
@@ -178,7 +183,8 @@ TEST_F(QueryTest, BadValuesAreRefused)
 
 TEST_F(QueryTest, FirstColumnOfARepeatedNameWins)
 {
-    runScript(QStringLiteral("insert into parent values (1, 'eins'); insert into child values (7, 1); commit;"));
+    runScript(
+        QStringLiteral("insert into parent values (1, 'eins'); insert into child values (7, 1); commit;"));
     TfyQuery q(*connection, *tr);
     q.setSql(QStringLiteral("select c.id, p.id, p.title from child c join parent p on p.id = c.parent_id"));
     q.open();
@@ -188,7 +194,8 @@ TEST_F(QueryTest, FirstColumnOfARepeatedNameWins)
 
 TEST_F(QueryTest, ConstraintViolationsAreRecognisedByName)
 {
-    runScript(QStringLiteral("insert into parent values (1, 'eins'); insert into child values (1, 1); commit;"));
+    runScript(
+        QStringLiteral("insert into parent values (1, 'eins'); insert into child values (1, 1); commit;"));
     struct Case
     {
         const char *what;
@@ -209,7 +216,8 @@ TEST_F(QueryTest, ConstraintViolationsAreRecognisedByName)
             q.execute();
             ADD_FAILURE() << "no error";
         } catch (const TfyDbError &e) {
-            EXPECT_TRUE(IsConstraintError(e, QString::fromUtf8(c.constraint))) << e.serverMessage().toStdString();
+            EXPECT_TRUE(IsConstraintError(e, QString::fromUtf8(c.constraint)))
+                << e.serverMessage().toStdString();
             EXPECT_FALSE(IsConstraintError(e, QStringLiteral("SOME_OTHER_NAME")));
             EXPECT_FALSE(IsDatabaseException(e, QString::fromUtf8(c.constraint)));
         }
@@ -263,8 +271,13 @@ TEST_F(QueryTest, ProcedureParametersByName)
 
 TEST_F(QueryTest, LockConflictBecomesProgramText400)
 {
-    RegisterProgramTextProviders([](int n) { return n == 400 ? QStringLiteral("gesperrt") : QString(); },
-                                 [](int, const QVariantList &) { return QString(); });
+    RegisterProgramTextProviders(
+        [](int n) {
+            return n == 400 ? QStringLiteral("gesperrt") : QString();
+        },
+        [](int, const QVariantList &) {
+            return QString();
+        });
     runScript(QStringLiteral("insert into parent values (1, 'eins'); commit;"));
     TfyTransaction other(*connection);
     TfyQuery first(*connection, *tr);
@@ -288,7 +301,9 @@ TEST_F(QueryTest, TransactionsCommitRollBackAndRetain)
 {
     TfyQuery ins(*connection, *tr);
     ins.setSql(QStringLiteral("insert into parent (id, title) values (:id, :id)"));
-    auto count = [&] { return scalar(QStringLiteral("select count(*) from parent")).toInt(); };
+    auto count = [&] {
+        return scalar(QStringLiteral("select count(*) from parent")).toInt();
+    };
 
     ins.setParam(QStringLiteral("id"), 1);
     ins.execute();

@@ -18,7 +18,8 @@ TEST(ScriptSplit, StatementsTerminatorsAndLines)
     EXPECT_EQ(statements[0].line, 2);
     EXPECT_EQ(statements[1].sql, QStringLiteral("insert into a values ('it''s;')"));
     EXPECT_EQ(statements[1].line, 3);
-    EXPECT_EQ(statements[2].sql, QStringLiteral("create procedure p as begin insert into a values (';'); end"));
+    EXPECT_EQ(statements[2].sql,
+              QStringLiteral("create procedure p as begin insert into a values (';'); end"));
     EXPECT_EQ(statements[2].line, 5);
     EXPECT_EQ(statements[3].sql, QStringLiteral("commit"));
     EXPECT_EQ(statements[3].line, 8);
@@ -75,8 +76,9 @@ TEST_F(ScriptTest, DdlCommitAndProcedures)
                              "commit;\n"
                              "execute procedure sp_addfish('Guppy');\n"
                              "execute procedure sp_addfish('Molly');\n"));
-    EXPECT_EQ(scalar(QStringLiteral("select list(name, ',') from (select name from fish order by id)")).toString(),
-              QStringLiteral("Guppy,Molly"));
+    EXPECT_EQ(
+        scalar(QStringLiteral("select list(name, ',') from (select name from fish order by id)")).toString(),
+        QStringLiteral("Guppy,Molly"));
 }
 
 TEST_F(ScriptTest, SyntaxErrorChangesNothing)

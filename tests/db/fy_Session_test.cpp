@@ -19,9 +19,10 @@ struct MessageLog
 {
     MessageLog()
     {
-        QObject::connect(&events, &TfyApplicationEvents::OnAppMsg, &events, [this](TfyAppMsg m, int w, int l) {
-            received.emplace_back(m, w, l);
-        });
+        QObject::connect(
+            &events, &TfyApplicationEvents::OnAppMsg, &events, [this](TfyAppMsg m, int w, int l) {
+                received.emplace_back(m, w, l);
+            });
     }
     TfyApplicationEvents events;
     std::vector<Message> received;
@@ -31,8 +32,10 @@ struct MessageLog
 TEST(GlobalValues, WritePostsOldAndNewOnlyOnChange)
 {
     std::vector<std::pair<int, int>> handled;
-    GlobalVarNames().Add(std::make_unique<TIntGlobalVar>(
-        QStringLiteral("TEST_ID"), -1, FYM_TANK_SWITCHED, [&](int o, int n) { handled.emplace_back(o, n); }));
+    GlobalVarNames().Add(
+        std::make_unique<TIntGlobalVar>(QStringLiteral("TEST_ID"), -1, FYM_TANK_SWITCHED, [&](int o, int n) {
+            handled.emplace_back(o, n);
+        }));
     MessageLog log;
     EXPECT_TRUE(GlobalVarNames().NameExists(QStringLiteral("test_id")));
     EXPECT_TRUE(GlobalVarNames().SetValueByName(QStringLiteral("Test_Id"), 5));
@@ -49,7 +52,8 @@ TEST(GlobalValues, WritePostsOldAndNewOnlyOnChange)
         GlobalVarNames().GetIdByName(QStringLiteral("NO_SUCH"));
         ADD_FAILURE() << "no error";
     } catch (const TfyError &e) {
-        EXPECT_EQ(e.text(), QStringLiteral("Fehler in \"TzGlobalVarNames.GetIdByName(NO_SUCH)\" nicht gefunden."));
+        EXPECT_EQ(e.text(),
+                  QStringLiteral("Fehler in \"TzGlobalVarNames.GetIdByName(NO_SUCH)\" nicht gefunden."));
     }
     GlobalVarNames().Remove(QStringLiteral("TEST_ID"));
     EXPECT_FALSE(GlobalVarNames().NameExists(QStringLiteral("TEST_ID")));

@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 /// A copy of the database built from database/*.sql, in a temporary folder of its own, so that

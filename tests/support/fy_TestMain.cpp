@@ -1,5 +1,8 @@
-// The main of every test executable: an application object on the offscreen platform and a
-// lock folder of its own for the embedded database engine.
+// The main of every test executable: an application object on the offscreen platform, a lock
+// folder of its own for the embedded database engine, and a settings store in a temporary folder
+// so that no test touches the user's own settings.
+
+#include "settings/fy_Config.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -11,6 +14,8 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     QTemporaryDir lockDir;
     qputenv("FIREBIRD_LOCK", QFile::encodeName(lockDir.path()));
+    QTemporaryDir settingsDir;
+    TfyConfig::SetStoreFolder(settingsDir.path());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

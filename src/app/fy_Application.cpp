@@ -1,0 +1,33 @@
+#include "fy_Application.h"
+
+#include "db/fy_DbError.h"
+#include "fy_ProgramMessage.h"
+
+TfyApplication::TfyApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Finnory"));
+    setApplicationDisplayName(QStringLiteral("Finnory"));
+    setOrganizationName(QStringLiteral("Veltrano"));
+    setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(FY_VERSION_MAJOR).arg(FY_VERSION_MINOR).arg(FY_VERSION_PATCH));
+}
+
+void TfyApplication::ShowException(const std::exception &error)
+{
+    const auto *own = dynamic_cast<const TfyError *>(&error);
+    const QString text = own ? own->text() : QString::fromLocal8Bit(error.what());
+    ShowProgramMessage(text, mtError, {mbOK}, NotInList, 0);
+}
+
+bool TfyApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+        ShowException(e);
+    } catch (...) {
+        ShowException(std::runtime_error("Unknown error"));
+    }
+    return false;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QApplication>
+
+/// The application object. Qt lets no exception cross its event loop, so every exception that
+/// reaches it is shown through ShowProgramMessage and the program goes on.
+class TfyApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    TfyApplication(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    /// What the handler does with an exception's text (shows it as an error with OK).
+    static void ShowException(const std::exception &error);
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/dm_Messages.h"
+#include "db/dm_FinnDB.h"
+#include "db/dm_Service.h"
+#include "update/dm_Update.h"
+
+#include <memory>
+
+struct TfyAppPaths;
+
+/// The data modules of the program. They are created in a fixed order before the main window,
+/// live until the end and are destroyed in the opposite order; none opens the database while it
+/// is created.
+class TfyDataModules
+{
+public:
+    explicit TfyDataModules(const TfyAppPaths &paths);
+    ~TfyDataModules();
+    TfyDataModules(const TfyDataModules &) = delete;
+    TfyDataModules &operator=(const TfyDataModules &) = delete;
+
+    std::unique_ptr<TdmMessages> dmMessages;
+    std::unique_ptr<TdmFinnDB> dmFinnDB;
+    std::unique_ptr<TdmService> dmService;
+    std::unique_ptr<TdmUpdate> dmUpdate;
+};

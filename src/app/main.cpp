@@ -1,0 +1,53 @@
+// Finnory: one instance per user, the data modules in their fixed order, then the main window.
+
+#include "app/frm_Main.h"
+#include "app/frm_Message.h"
+#include "app/fy_AppMsg.h"
+#include "app/fy_AppPaths.h"
+#include "app/fy_Application.h"
+#include "app/fy_DataModules.h"
+#include "app/fy_SingleInstance.h"
+#include "texts/fy_Translator.h"
+
+#include <QCommandLineParser>
+
+int main(int argc, char *argv[])
+{
+    TfyApplication app(argc, argv);
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption databaseOption(
+        QStringList{QStringLiteral("d"), QStringLiteral("database")},
+        QStringLiteral("Database file, or host:path of a Firebird server."),
+        QStringLiteral("database"));
+    parser.addOption(databaseOption);
+    parser.process(app);
+
+    // A second start ends at once: no message, no window, nothing written.
+    TfySingleInstance instance;
+    if (!instance.acquire())
+        return 0;
+
+    try {
+        const QString databaseOverride = parser.value(databaseOption);
+        SetAppPaths(ComputeAppPaths(QCoreApplication::applicationDirPath(), databaseOverride));
+        SetLanguagePackFile(AppPaths().languagePack);
+
+        TfyDataModules modules(AppPaths());
+        InstallMessageDialog(*modules.dmMessages);
+        auto mainWindow = std::make_unique<TfrmMain>(modules, databaseOverride);
+        if (!mainWindow->Startup()) {
+            QCoreApplication::processEvents();
+            return 1;
+        }
+        mainWindow->show();
+        const int rc = TfyApplication::exec();
+        mainWindow.reset(); // writes the settings
+        return rc;
+    } catch (const std::exception &e) {
+        TfyApplication::ShowException(e);
+        return 1;
+    }
+}
