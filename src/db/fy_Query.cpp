@@ -134,12 +134,19 @@ void TfyQuery::setSql(const QString &sql)
 {
     unprepare();
     m_sql = sql;
-    m_paramValues.clear();
     m_positionNames.clear();
-    m_paramPositions.clear();
+    m_paramNames.clear();
+    m_positionSlots.clear();
     m_serverSql = m_paramCheck ? RewriteNamedParams(m_sql, &m_positionNames) : m_sql;
-    for (int i = 0; i < m_positionNames.size(); ++i)
-        m_paramPositions[m_positionNames[i]].push_back(i);
+    for (const QString &name : std::as_const(m_positionNames)) {
+        qsizetype slot = m_paramNames.indexOf(name);
+        if (slot < 0) {
+            slot = m_paramNames.size();
+            m_paramNames.append(name);
+        }
+        m_positionSlots.push_back(int(slot));
+    }
+    m_paramValues.assign(size_t(m_paramNames.size()), QVariant());
 }
 
 void TfyQuery::setParamCheck(bool check)
@@ -152,34 +159,45 @@ void TfyQuery::setParamCheck(bool check)
 
 QStringList TfyQuery::paramNames() const
 {
-    QStringList result;
-    for (const QString &name : m_positionNames)
-        if (!result.contains(name))
-            result.append(name);
-    return result;
+    return m_paramNames;
+}
+
+int TfyQuery::paramSlot(const QString &name) const
+{
+    // Called per row with the same few names: a scan is cheaper than hashing the name, and most
+    // callers already write the name in upper case.
+    for (qsizetype i = 0; i < m_paramNames.size(); ++i)
+        if (m_paramNames[i] == name)
+            return int(i);
+    const QString upper = name.toUpper();
+    for (qsizetype i = 0; i < m_paramNames.size(); ++i)
+        if (m_paramNames[i] == upper)
+            return int(i);
+    return -1;
 }
 
 bool TfyQuery::hasParam(const QString &name) const
 {
-    return m_paramPositions.contains(name.toUpper());
+    return paramSlot(name) >= 0;
 }
 
 void TfyQuery::setParam(const QString &name, const QVariant &value)
 {
-    const QString key = name.toUpper();
-    if (!m_paramPositions.contains(key))
+    const int slot = paramSlot(name);
+    if (slot < 0)
         throw TfyError(statementError(QStringLiteral("Parameter %1 not found").arg(name)));
-    m_paramValues.insert(key, value);
+    m_paramValues[size_t(slot)] = value;
 }
 
 QVariant TfyQuery::param(const QString &name) const
 {
-    return m_paramValues.value(name.toUpper());
+    const int slot = paramSlot(name);
+    return slot < 0 ? QVariant() : m_paramValues[size_t(slot)];
 }
 
 void TfyQuery::clearParams()
 {
-    m_paramValues.clear();
+    std::fill(m_paramValues.begin(), m_paramValues.end(), QVariant());
 }
 
 QString TfyQuery::statementError(const QString &what) const
@@ -266,7 +284,6 @@ void TfyQuery::describeOutput()
         m_outMeta = m_statement->getOutputMetadata(&status);
         const unsigned count = m_outMeta->getCount(&status);
         m_fields.clear();
-        m_fieldIndex.clear();
         for (unsigned i = 0; i < count; ++i) {
             Column c;
             c.name = QString::fromUtf8(m_outMeta->getAlias(&status, i)).trimmed().toUpper();
@@ -279,8 +296,6 @@ void TfyQuery::describeOutput()
             c.charSet = m_outMeta->getCharSet(&status, i);
             c.offset = m_outMeta->getOffset(&status, i);
             c.nullOffset = m_outMeta->getNullOffset(&status, i);
-            if (!m_fieldIndex.contains(c.name))
-                m_fieldIndex.insert(c.name, int(i));
             m_fields.push_back(c);
         }
         m_outBuffer.assign(m_outMeta->getMessageLength(&status), 0);
@@ -308,15 +323,12 @@ void TfyQuery::unprepare()
     }
     m_params.clear();
     m_fields.clear();
-    m_fieldIndex.clear();
 }
 
 void TfyQuery::encodeParams()
 {
-    for (const Column &c : m_params) {
-        const auto it = m_paramValues.constFind(c.name);
-        encode(c, it == m_paramValues.constEnd() ? QVariant() : *it, m_inBuffer.data());
-    }
+    for (size_t i = 0; i < m_params.size(); ++i)
+        encode(m_params[i], m_paramValues[size_t(m_positionSlots[i])], m_inBuffer.data());
 }
 
 void TfyQuery::encode(const Column &c, const QVariant &value, unsigned char *buffer)
@@ -618,8 +630,17 @@ QString TfyQuery::fieldName(int index) const
 
 int TfyQuery::fieldIndex(const QString &name) const
 {
-    const auto it = m_fieldIndex.constFind(name.toUpper());
-    return it == m_fieldIndex.constEnd() ? -1 : *it;
+    // Read per row and column: a scan is cheaper than hashing the name, and the first column of
+    // a repeated name wins by itself.
+    const int count = int(m_fields.size());
+    for (int i = 0; i < count; ++i)
+        if (m_fields[size_t(i)].name == name)
+            return i;
+    const QString upper = name.toUpper();
+    for (int i = 0; i < count; ++i)
+        if (m_fields[size_t(i)].name == upper)
+            return i;
+    return -1;
 }
 
 QVariant TfyQuery::field(const QString &name) const

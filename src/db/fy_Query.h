@@ -94,6 +94,7 @@ private:
         unsigned nullOffset = 0;
     };
 
+    int paramSlot(const QString &name) const;
     void ensurePrepared();
     void describeOutput();
     void buildInput();
@@ -110,9 +111,10 @@ private:
     QString m_serverSql; // with "?" in place of the names
     bool m_paramCheck = true;
 
-    QStringList m_positionNames; // one per "?" of the rewritten statement
-    QHash<QString, std::vector<int>> m_paramPositions;
-    QHash<QString, QVariant> m_paramValues;
+    QStringList m_positionNames;         // one per "?" of the rewritten statement
+    QStringList m_paramNames;            // distinct, in order of first appearance
+    std::vector<int> m_positionSlots;    // per "?": its name's index in m_paramNames
+    std::vector<QVariant> m_paramValues; // per distinct name; invalid is null
 
     Firebird::IStatement *m_statement = nullptr;
     Firebird::IResultSet *m_cursor = nullptr;
@@ -121,7 +123,6 @@ private:
     unsigned m_statementType = 0;
     std::vector<Column> m_params;
     std::vector<Column> m_fields;
-    QHash<QString, int> m_fieldIndex;
     std::vector<unsigned char> m_inBuffer;
     std::vector<unsigned char> m_outBuffer;
     bool m_eof = true;
