@@ -110,6 +110,7 @@ TfyQuery::TfyQuery(TfyConnection &connection, TfyTransaction &transaction, QStri
     : m_connection(connection)
     , m_transaction(&transaction)
     , m_name(std::move(name))
+    , m_status(std::make_unique<fyfb::Status>())
 {
 }
 
@@ -323,6 +324,7 @@ void TfyQuery::unprepare()
     }
     m_params.clear();
     m_fields.clear();
+    m_rowsAffected = 0;
 }
 
 void TfyQuery::encodeParams()
@@ -562,8 +564,7 @@ void TfyQuery::open()
 void TfyQuery::fetch()
 {
     const int rc = fyfb::guarded([&] {
-        fyfb::Status status;
-        return m_cursor->fetchNext(&status, m_outBuffer.data());
+        return m_cursor->fetchNext(&*m_status, m_outBuffer.data());
     });
     m_eof = rc != IStatus::RESULT_OK;
 }
@@ -593,15 +594,14 @@ void TfyQuery::execute()
         return;
     }
     fyfb::guarded([&] {
-        fyfb::Status status;
-        m_statement->execute(&status,
+        m_statement->execute(&*m_status,
                              m_transaction->handle(),
                              m_inMeta,
                              m_inBuffer.data(),
                              hasOutput ? m_outMeta : nullptr,
                              hasOutput ? m_outBuffer.data() : nullptr);
-        m_rowsAffected = qint64(m_statement->getAffectedRecords(&status));
     });
+    m_rowsAffected.reset();
     m_hasRow = hasOutput;
     m_eof = !hasOutput;
 }
@@ -621,6 +621,17 @@ void TfyQuery::close()
     } catch (const FbException &) {
         cursor->release();
     }
+}
+
+qint64 TfyQuery::rowsAffected() const
+{
+    if (!m_rowsAffected) {
+        m_rowsAffected = fyfb::guarded([&] {
+            fyfb::Status status;
+            return qint64(m_statement->getAffectedRecords(&status));
+        });
+    }
+    return *m_rowsAffected;
 }
 
 QString TfyQuery::fieldName(int index) const

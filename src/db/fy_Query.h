@@ -6,11 +6,15 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TfyConnection;
 class TfyTransaction;
 
+namespace fyfb {
+class Status;
+}
 namespace Firebird {
 class IStatement;
 class IResultSet;
@@ -69,8 +73,9 @@ public:
     bool eof() const { return m_eof; }
     /// Moves to the next row; false at the end.
     bool next();
-    /// The rows changed by the last execute().
-    qint64 rowsAffected() const { return m_rowsAffected; }
+    /// The rows changed by the last execute(). Asked of the server only when wanted: the
+    /// question costs an engine call, which a loop of executions should not pay.
+    qint64 rowsAffected() const;
 
     int fieldCount() const { return int(m_fields.size()); }
     QString fieldName(int index) const;
@@ -116,6 +121,7 @@ private:
     std::vector<int> m_positionSlots;    // per "?": its name's index in m_paramNames
     std::vector<QVariant> m_paramValues; // per distinct name; invalid is null
 
+    std::unique_ptr<fyfb::Status> m_status; // reused by the calls made per row
     Firebird::IStatement *m_statement = nullptr;
     Firebird::IResultSet *m_cursor = nullptr;
     Firebird::IMessageMetadata *m_inMeta = nullptr;
@@ -127,5 +133,5 @@ private:
     std::vector<unsigned char> m_outBuffer;
     bool m_eof = true;
     bool m_hasRow = false;
-    qint64 m_rowsAffected = 0;
+    mutable std::optional<qint64> m_rowsAffected = 0; // empty: not asked since the last execute()
 };
