@@ -45,29 +45,30 @@ QWidget *FindMainWindow()
 
 void RestoreWindowPlacement(QWidget &window, const QString &prefix, bool sizeable)
 {
+    // Left and Top are the outer position of the window, Width and Height its inner size.
     TfyConfig &config = Config();
-    const QRect design = window.geometry();
-    int left = config.ReadSetting(prefix + QStringLiteral("Left"), design.x());
-    int top = config.ReadSetting(prefix + QStringLiteral("Top"), design.y());
-    int width = design.width();
-    int height = design.height();
+    const QPoint designPos = window.pos();
+    const QSize designSize = window.size();
+    int left = config.ReadSetting(prefix + QStringLiteral("Left"), designPos.x());
+    int top = config.ReadSetting(prefix + QStringLiteral("Top"), designPos.y());
+    QSize size = designSize;
     if (sizeable) {
-        width = config.ReadSetting(prefix + QStringLiteral("Width"), design.width());
-        height = config.ReadSetting(prefix + QStringLiteral("Height"), design.height());
+        size.setWidth(config.ReadSetting(prefix + QStringLiteral("Width"), designSize.width()));
+        size.setHeight(config.ReadSetting(prefix + QStringLiteral("Height"), designSize.height()));
     }
     const QWidget *main = FindMainWindow();
-    if (left == design.x() && top == design.y() && main && main != &window) {
+    if (left == designPos.x() && top == designPos.y() && main && main != &window) {
         // Seen for the first time: over the main window.
-        const QRect m = main->geometry();
-        left = std::max(0, m.x() + (m.width() - width) / 2);
-        top = std::max(0, m.y() + (m.height() - height) / 2);
+        const QRect m = main->frameGeometry();
+        left = std::max(0, m.x() + (m.width() - size.width()) / 2);
+        top = std::max(0, m.y() + (m.height() - size.height()) / 2);
     }
-    const QRect placed = ontoAScreen(QRect(left, top, width, height));
-    if (!sizeable) {
-        window.move(placed.topLeft());
+    const QRect placed = ontoAScreen(QRect(QPoint(left, top), size));
+    if (sizeable)
+        window.resize(placed.size());
+    window.move(placed.topLeft());
+    if (!sizeable)
         return;
-    }
-    window.setGeometry(placed);
     // A window that was minimised comes back normal: nobody would find it otherwise.
     const int state = config.ReadSetting(prefix + QStringLiteral("WindowState"), kStateNormal);
     if (state == kStateMaximised)
@@ -77,15 +78,17 @@ void RestoreWindowPlacement(QWidget &window, const QString &prefix, bool sizeabl
 void SaveWindowPlacement(const QWidget &window, const QString &prefix, bool sizeable)
 {
     TfyConfig &config = Config();
-    const bool created = window.testAttribute(Qt::WA_WState_Created);
-    QRect rect = created ? window.normalGeometry() : window.geometry();
-    if (rect.isEmpty())
-        rect = window.geometry();
-    config.WriteSetting(prefix + QStringLiteral("Top"), rect.y());
-    config.WriteSetting(prefix + QStringLiteral("Left"), rect.x());
+    // The restored rectangle, also while maximised; the frame's offset turns it into a position.
+    QRect inner = window.testAttribute(Qt::WA_WState_Created) ? window.normalGeometry() : QRect();
+    if (inner.isEmpty())
+        inner = window.geometry();
+    const QPoint frameOffset = window.geometry().topLeft() - window.pos();
+    const QPoint outer = inner.topLeft() - frameOffset;
+    config.WriteSetting(prefix + QStringLiteral("Top"), outer.y());
+    config.WriteSetting(prefix + QStringLiteral("Left"), outer.x());
     if (sizeable) {
-        config.WriteSetting(prefix + QStringLiteral("Width"), rect.width());
-        config.WriteSetting(prefix + QStringLiteral("Height"), rect.height());
+        config.WriteSetting(prefix + QStringLiteral("Width"), inner.width());
+        config.WriteSetting(prefix + QStringLiteral("Height"), inner.height());
     }
     const Qt::WindowStates states = window.windowState();
     const int state = states.testFlag(Qt::WindowMinimized)   ? kStateMinimised
@@ -199,10 +202,28 @@ void TfyForm::done(int result)
     TCloseAction action = m_freeOnClose ? TCloseAction::Free : TCloseAction::Hide;
     if (OnClose)
         OnClose(this, action);
-    setAttribute(Qt::WA_DeleteOnClose, action == TCloseAction::Free);
+    if (m_execRunning)
+        m_freeAfterExec = action == TCloseAction::Free;
+    else
+        setAttribute(Qt::WA_DeleteOnClose, action == TCloseAction::Free);
     m_closing = true;
     QDialog::done(result);
     m_closing = false;
+}
+
+int TfyForm::exec()
+{
+    // QDialog::exec would delete a self-freeing dialog before the caller could read it; here it
+    // goes only when control is back in the event loop.
+    const bool free = testAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_execRunning = true;
+    const int result = QDialog::exec();
+    m_execRunning = false;
+    if (free || m_freeAfterExec)
+        deleteLater();
+    m_freeAfterExec = false;
+    return result;
 }
 
 void TfyForm::showEvent(QShowEvent *event)

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QMainWindow;
 class TfyApplicationEvents;
@@ -49,9 +50,9 @@ public:
 
     template <typename T, typename... Args> static T *Create(Args &&...args)
     {
-        T *form = new T(std::forward<Args>(args)...);
-        form->Loaded();
-        return form;
+        std::unique_ptr<T> form(new T(std::forward<Args>(args)...));
+        form->Loaded(); // may throw: the half-made window goes with the pointer
+        return form.release();
     }
 
     /// Runs the loaded step once; Create calls it, a first show calls it when nobody did.
@@ -84,6 +85,10 @@ public:
     void WriteSetting(const QString &name, int value);
     void WriteSetting(const QString &name, bool value);
 
+    /// Runs the window modally; a window that frees itself is freed once control is back in the
+    /// event loop, so the caller can still read it.
+    int exec() override;
+
 public slots:
     void accept() override;
     void reject() override;
@@ -99,4 +104,6 @@ private:
     bool m_sizeable = true;
     bool m_loaded = false;
     bool m_closing = false;
+    bool m_execRunning = false;
+    bool m_freeAfterExec = false;
 };

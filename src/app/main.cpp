@@ -38,6 +38,10 @@ int main(int argc, char *argv[])
         TfyDataModules modules(AppPaths());
         InstallMessageDialog(*modules.dmMessages);
         auto mainWindow = std::make_unique<TfrmMain>(modules, databaseOverride);
+        // SIGTERM (a session ending) closes the window like the keeper would: settings are kept.
+        TfyConnection::SetTerminationHandler([window = mainWindow.get()] {
+            window->close();
+        });
         if (!mainWindow->Startup()) {
             QCoreApplication::processEvents();
             return 1;

@@ -5,7 +5,9 @@
 #include "fy_Transaction.h"
 #include "texts/fy_ProgramTexts.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QMetaObject>
 
 #include <ibase.h>
 
@@ -40,6 +42,22 @@ constexpr long WrongOds = 335544379;
     throw TfyDbError(text, error.serverMessage(), error.errorCode(), error.sqlCode());
 }
 
+std::function<void()> &terminationHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
+// Called on the engine's own thread when a signal asks it to shut down.
+int onShutdown(const int reason, const int mask, void *)
+{
+    if (mask != fb_shut_confirmation || reason != fb_shutrsn_signal || !terminationHandler()
+        || !QCoreApplication::instance())
+        return 0;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), terminationHandler(), Qt::QueuedConnection);
+    return 1; // refuse: the program ends by itself, with its database
+}
+
 IXpbBuilder *buildDpb(fyfb::Status &status, const TfyConnectionParams &params)
 {
     IXpbBuilder *dpb = fyfb::util()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
@@ -64,6 +82,17 @@ TfyConnection::~TfyConnection()
         disconnect();
     } catch (...) {
         // The attachment is gone with the process either way.
+    }
+}
+
+void TfyConnection::SetTerminationHandler(std::function<void()> handler)
+{
+    static bool registered = false;
+    terminationHandler() = std::move(handler);
+    if (!registered) {
+        ISC_STATUS_ARRAY status;
+        fb_shutdown_callback(status, onShutdown, fb_shut_confirmation, nullptr);
+        registered = true;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace Firebird {
@@ -55,6 +56,11 @@ public:
     const TfyProcedureInfo &procedureInfo(const QString &procedureName);
 
     Firebird::IAttachment *attachment() const;
+
+    /// The embedded engine catches SIGINT and SIGTERM to shut itself down, which would leave the
+    /// program running without its database. Instead the engine keeps running and the handler is
+    /// called on the main thread, so that the program can end in order.
+    static void SetTerminationHandler(std::function<void()> handler);
 
 private:
     bool isLocalFile() const;

@@ -162,7 +162,11 @@ QString FormatPowerCost(double centsPerKwh)
 
 QString ReadDatabasePassword(TfyConfig &config)
 {
-    return config.ReadSetting(KeyDatabasePassword, QStringLiteral("sandtrout"));
+    // Unlike other options the default is not stored back: a secret goes into the settings file
+    // only when the keeper puts it there.
+    if (!config.Contains(KeyDatabasePassword))
+        return QStringLiteral("sandtrout");
+    return config.ReadSetting(KeyDatabasePassword, QString());
 }
 
 TfyPropertiesArea::TfyPropertiesArea(TfyConfig &config)

@@ -144,6 +144,13 @@ bool TfyConfig::SaveSettings(const QString &section)
     return written;
 }
 
+bool TfyConfig::Contains(const QString &name) const
+{
+    return std::any_of(m_pairs.begin(), m_pairs.end(), [&](const Pair &p) {
+        return p.first.compare(name, Qt::CaseInsensitive) == 0;
+    });
+}
+
 std::vector<TfyConfig::Pair>::iterator TfyConfig::find(const QString &name, bool *found)
 {
     const auto it =

@@ -63,6 +63,9 @@ public:
     /// number reads as 0 (ok, when given, tells the two apart).
     double ReadSetting(const QString &name, double def, bool *ok = nullptr);
 
+    /// Whether the list holds the name; unlike a read, asking adds nothing.
+    bool Contains(const QString &name) const;
+
     void WriteSetting(const QString &name, const QString &value);
     void WriteSetting(const QString &name, const char *value)
     {

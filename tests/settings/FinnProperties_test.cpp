@@ -64,7 +64,8 @@ TEST_F(PropertiesTest, FreshStoreGivesDefaultsAndStoresThem)
     };
     for (const auto &[name, text] : expected)
         EXPECT_EQ(stored(QString::fromUtf8(name)), QString::fromUtf8(text)) << name;
-    EXPECT_EQ(stored(QStringLiteral("KeyDatabasePassword")), props->databasePassword());
+    // The password's default is never written into the settings file.
+    EXPECT_EQ(stored(QStringLiteral("KeyDatabasePassword")), QStringLiteral("<absent>"));
 }
 
 TEST_F(PropertiesTest, StoredTextsAndWritesGoThroughTheList)

@@ -1,0 +1,147 @@
+#include "app/frm_Main.h"
+#include "app/fy_AppMsg.h"
+#include "app/fy_AppPaths.h"
+#include "app/fy_DataModules.h"
+#include "db/fy_GlobalVars.h"
+#include "db/fy_Query.h"
+#include "fy_AppTestSupport.h"
+#include "fy_TestDatabase.h"
+#include "settings/fy_Config.h"
+#include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
+#include "update/dm_Update.h"
+
+#include <QCoreApplication>
+
+TEST(DatabaseVersion, ComparedAsTextAgainstTheProgramsVersion)
+{
+    struct Case
+    {
+        const char *version;
+        TfyVersionOrder order;
+    };
+    const Case cases[] = {
+        {"2.0", TfyVersionOrder::Same},
+        {"2.1", TfyVersionOrder::Newer},
+        {"4.0", TfyVersionOrder::Newer},
+        {"1.9", TfyVersionOrder::Older},
+        {"10.0", TfyVersionOrder::Older}, // textually before "2.0"
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.version);
+        EXPECT_EQ(CompareDatabaseVersion(QString::fromUtf8(c.version), QStringLiteral("2.0")), c.order);
+    }
+}
+
+class StartupTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UseTestLanguagePack();
+        ResetApplicationTerminated();
+        SetAppPaths(ComputeAppPaths(QCoreApplication::applicationDirPath(), db.path()));
+    }
+
+    void TearDown() override { ResetApplicationTerminated(); }
+
+    void setVersion(int major, int minor)
+    {
+        TfyConnection connection(db.params());
+        connection.connect();
+        TfyTransaction tr(connection);
+        TfyQuery q(connection, tr);
+        q.setSql(QStringLiteral("update finndbinfo set max_version = :major, min_version = :minor"));
+        q.setParam(QStringLiteral("major"), major);
+        q.setParam(QStringLiteral("minor"), minor);
+        q.execute();
+        tr.commit();
+    }
+
+    bool start()
+    {
+        modules = std::make_unique<TfyDataModules>(AppPaths());
+        window = std::make_unique<TfrmMain>(*modules, db.path());
+        return window->Startup();
+    }
+
+    bool shown(const QString &text) const
+    {
+        return std::any_of(messages.shown.begin(), messages.shown.end(), [&](const auto &m) {
+            return m.text == text && m.kind == mtError;
+        });
+    }
+
+    TfyTestDatabase db;
+    TfyMessageRecorder messages;
+    std::unique_ptr<TfyDataModules> modules;
+    std::unique_ptr<TfrmMain> window;
+};
+
+TEST_F(StartupTest, CurrentDatabaseStarts)
+{
+    ASSERT_TRUE(start());
+    EXPECT_FALSE(ApplicationTerminated());
+    EXPECT_EQ(window->StatusText(), QStringLiteral("Datenbank 2.0 ( Finnory Standard )"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Finnory Aquaristik")); // translated
+    EXPECT_EQ(GlobalVarNames().GetIdByName(GUILANG_ID), 1);
+    EXPECT_EQ(Config().ReadSetting(QStringLiteral("GUILANG_ID"), 0), 1);
+    EXPECT_EQ(modules->dmFinnDB->SessionVariable(QStringLiteral("InsertMasterData")), QStringLiteral("0"));
+    EXPECT_EQ(modules->dmFinnDB->SessionVariable(QStringLiteral("CopyImagesFromSpecies")),
+              QStringLiteral("0"));
+    for (const auto &m : messages.shown)
+        EXPECT_NE(m.kind, mtError) << m.text.toStdString();
+}
+
+TEST_F(StartupTest, OtherVersionsEndTheStart)
+{
+    struct Case
+    {
+        int major, minor;
+        const char *text;
+    };
+    const Case cases[] = {
+        {2, 1, "Datenbank zu neu"},
+        {4, 0, "Datenbank zu neu"},
+        {1, 9, "Datenbank 1.9 zu alt, gebraucht 2.0"},
+        {10, 0, "Datenbank 10.0 zu alt, gebraucht 2.0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        window.reset();
+        modules.reset();
+        ResetApplicationTerminated();
+        messages.shown.clear();
+        setVersion(c.major, c.minor);
+        EXPECT_FALSE(start());
+        EXPECT_TRUE(ApplicationTerminated());
+        EXPECT_TRUE(shown(QString::fromUtf8(c.text)));
+    }
+}
+
+TEST_F(StartupTest, MissingDatabaseIsNamedAndEndsTheStart)
+{
+    modules = std::make_unique<TfyDataModules>(AppPaths());
+    const QString missing = db.tempFolder() + QStringLiteral("/gone.fdb");
+    window = std::make_unique<TfrmMain>(*modules, missing);
+    EXPECT_FALSE(window->Startup());
+    EXPECT_TRUE(ApplicationTerminated());
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_TRUE(messages.shown.back().text.contains(missing));
+}
+
+TEST_F(StartupTest, SettingsReachTheStoreOnlyAtTheOrderlyEnd)
+{
+    ASSERT_TRUE(start());
+    Config().WriteSetting(QStringLiteral("KeyProbe"), QStringLiteral("written"));
+    auto stored = [] {
+        TfyConfig fresh;
+        fresh.SetRoot(QStringLiteral("Software\\Veltrano\\Finnory\\"));
+        fresh.LoadSettings(QStringLiteral("2.0"));
+        return fresh.Contains(QStringLiteral("KeyProbe"));
+    };
+    EXPECT_FALSE(stored());
+    window->close();
+    window.reset();
+    EXPECT_TRUE(stored());
+}

@@ -1,0 +1,43 @@
+#include "fy_AppTestSupport.h"
+
+#include "texts/fy_LanguagePack.h"
+#include "texts/fy_Translator.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+QString UseTestLanguagePack()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString file = dir.filePath(QStringLiteral("language.pack"));
+        const QByteArray programTexts = "166 Hilfe %s fehlt\r\n"
+                                        "210 Datenbank %s\r\n"
+                                        "216 Datenbank zu neu\r\n"
+                                        "400 gesperrt\r\n"
+                                        "405 Datenbank %s zu alt, gebraucht %s\r\n";
+        const QByteArray translations = "frmProbe.lblName.text=Name des Beckens\r\n"
+                                        "frmProbe.aSave=Speichern,\"Speichert das Becken\"\r\n"
+                                        "frmMain.windowTitle=Finnory Aquaristik\r\n";
+        QFile out(file);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(BuildLanguagePack({{"GUITrans_DE", translations}, {"ProgramText_DE", programTexts}}));
+        return file;
+    }();
+    SetLanguagePackFile(path);
+    return path;
+}
+
+TfyMessageRecorder::TfyMessageRecorder(int answer)
+{
+    m_previous = SetProgramMessageHandler(
+        [this, answer](const QString &text, TMsgDlgType kind, TfyMsgDlgButtons, TfyMsgDlgBtn, int) {
+            shown.push_back({text, kind});
+            return answer;
+        });
+}
+
+TfyMessageRecorder::~TfyMessageRecorder()
+{
+    SetProgramMessageHandler(m_previous);
+}

@@ -1,0 +1,193 @@
+#include "app/fy_Error.h"
+#include "app/fy_FormBase.h"
+#include "app/fy_FrameBase.h"
+#include "db/fy_GlobalVars.h"
+#include "fy_AppTestSupport.h"
+#include "settings/fy_Config.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QScreen>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+class TfrmProbe : public TfyForm
+{
+public:
+    explicit TfrmProbe(bool sizeable = true)
+        : TfyForm(nullptr, QStringLiteral("frmProbe"))
+    {
+        lblName = new QLabel(QStringLiteral("design"), this);
+        lblName->setObjectName(QStringLiteral("lblName"));
+        aSave = new QAction(QStringLiteral("save"), this);
+        aSave->setObjectName(QStringLiteral("aSave"));
+        setGeometry(10, 10, 300, 200);
+        SetSizeable(sizeable);
+    }
+    QLabel *lblName;
+    QAction *aSave;
+};
+
+class TfraProbe : public TfyFrame
+{
+public:
+    TfraProbe()
+        : TfyFrame(nullptr, QStringLiteral("frmProbe")) // same lines as the form, for brevity
+    {
+        lblName = new QLabel(QStringLiteral("design"), this);
+        lblName->setObjectName(QStringLiteral("lblName"));
+        Loaded();
+    }
+    QLabel *lblName;
+};
+} // namespace
+
+class FormBaseTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UseTestLanguagePack();
+        TfyConfig::SetStoreFolder(store.path());
+        Config().SetRoot(QStringLiteral("Software\\Veltrano\\Finnory\\"));
+        Config().LoadSettings(QStringLiteral("2.0"));
+        GlobalVarNames().Add(std::make_unique<TIntGlobalVar>(GUILANG_ID, 1, FYM_GUI_LANGUAGE_CHANGED));
+        mainWindow.setObjectName(QStringLiteral("frmMain"));
+        mainWindow.setGeometry(100, 100, 600, 400);
+        mainWindow.show();
+    }
+
+    void TearDown() override { GlobalVarNames().Remove(GUILANG_ID); }
+
+    /// Opens a probe, lets the test move it, closes it the way a user does.
+    QRect openAndClose(bool sizeable, const std::function<void(TfrmProbe &)> &change = {})
+    {
+        TfrmProbe *form = TfyForm::Create<TfrmProbe>(sizeable);
+        QPointer<TfrmProbe> guard(form);
+        form->show();
+        const QRect opened(form->pos(), form->size());
+        if (change)
+            change(*form);
+        form->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(guard.isNull()) << "closed without being freed";
+        return opened;
+    }
+
+    QTemporaryDir store;
+    QMainWindow mainWindow;
+};
+
+TEST_F(FormBaseTest, FirstOpenCentresOverTheMainWindowAndAMoveIsRemembered)
+{
+    const QRect m = mainWindow.frameGeometry();
+    const QPoint centred(m.x() + (m.width() - 300) / 2, m.y() + (m.height() - 200) / 2);
+    EXPECT_EQ(openAndClose(true,
+                           [](TfrmProbe &f) {
+                               f.move(40, 50);
+                           })
+                  .topLeft(),
+              centred);
+    EXPECT_EQ(openAndClose(true).topLeft(), QPoint(40, 50));
+    // Stored values equal to the design position count as nothing stored.
+    Config().WriteSetting(QStringLiteral("frmProbe\\Left"), 10);
+    Config().WriteSetting(QStringLiteral("frmProbe\\Top"), 10);
+    EXPECT_EQ(openAndClose(true).topLeft(), centred);
+}
+
+TEST_F(FormBaseTest, SizeIsKeptOnlyForSizeableWindows)
+{
+    Config().WriteSetting(QStringLiteral("frmProbe\\Left"), 20);
+    Config().WriteSetting(QStringLiteral("frmProbe\\Top"), 30);
+    Config().WriteSetting(QStringLiteral("frmProbe\\Width"), 420);
+    Config().WriteSetting(QStringLiteral("frmProbe\\Height"), 260);
+    EXPECT_EQ(openAndClose(true), QRect(20, 30, 420, 260));
+    EXPECT_EQ(openAndClose(false), QRect(20, 30, 300, 200));
+}
+
+TEST_F(FormBaseTest, StatesAndLostPositionsComeBackUsable)
+{
+    Config().WriteSetting(QStringLiteral("frmProbe\\Left"), 30);
+    Config().WriteSetting(QStringLiteral("frmProbe\\Top"), 40);
+    Config().WriteSetting(QStringLiteral("frmProbe\\WindowState"), 1); // minimised
+    TfrmProbe *form = TfyForm::Create<TfrmProbe>();
+    EXPECT_FALSE(form->windowState().testFlag(Qt::WindowMinimized));
+    form->reject();
+
+    Config().WriteSetting(QStringLiteral("frmProbe\\WindowState"), 2);
+    form = TfyForm::Create<TfrmProbe>();
+    EXPECT_TRUE(form->windowState().testFlag(Qt::WindowMaximized));
+    form->reject();
+
+    // A screen that is gone: the window comes back onto one that is there.
+    Config().WriteSetting(QStringLiteral("frmProbe\\Left"), 9000);
+    Config().WriteSetting(QStringLiteral("frmProbe\\Top"), -7000);
+    Config().WriteSetting(QStringLiteral("frmProbe\\WindowState"), 0);
+    form = TfyForm::Create<TfrmProbe>();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.intersects(form->geometry())) << form->geometry().x() << "," << form->geometry().y();
+    form->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(FormBaseTest, ModalResultsKeepTheirNumbersAndTheFormIsFreedAfterwards)
+{
+    TfrmProbe *form = TfyForm::Create<TfrmProbe>();
+    QPointer<TfrmProbe> guard(form);
+    QMetaObject::invokeMethod(
+        form,
+        [form] {
+            form->accept();
+        },
+        Qt::QueuedConnection);
+    EXPECT_EQ(form->exec(), mrOk);
+    EXPECT_FALSE(guard.isNull()); // still readable by the caller
+    EXPECT_EQ(form->result(), mrOk);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+
+    form = TfyForm::Create<TfrmProbe>();
+    form->SetFreeOnClose(false);
+    QMetaObject::invokeMethod(
+        form,
+        [form] {
+            form->close();
+        },
+        Qt::QueuedConnection);
+    EXPECT_EQ(form->exec(), mrCancel); // the window's close button
+    delete form;
+}
+
+TEST_F(FormBaseTest, TranslatedWhenLoadedAndWhenTheLanguageChanges)
+{
+    std::unique_ptr<TfrmProbe> form(TfyForm::Create<TfrmProbe>());
+    form->SetFreeOnClose(false);
+    EXPECT_EQ(form->lblName->text(), QStringLiteral("Name des Beckens"));
+    EXPECT_EQ(form->aSave->text(), QStringLiteral("Speichern"));
+    EXPECT_EQ(form->aSave->toolTip(), QStringLiteral("Speichert das Becken"));
+    EXPECT_EQ(form->findChild<QObject *>(QStringLiteral("aefrmProbe")) != nullptr, true);
+
+    TfraProbe frame;
+    EXPECT_EQ(frame.lblName->text(), QStringLiteral("Name des Beckens"));
+
+    form->lblName->setText(QStringLiteral("changed"));
+    frame.lblName->setText(QStringLiteral("changed"));
+    GlobalVarNames().SetValueByName(GUILANG_ID, 2);
+    EXPECT_EQ(form->lblName->text(), QStringLiteral("changed")); // posted, not yet delivered
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->lblName->text(), QStringLiteral("Name des Beckens"));
+    EXPECT_EQ(frame.lblName->text(), QStringLiteral("Name des Beckens"));
+}
+
+TEST_F(FormBaseTest, UnregisteredLanguageValueStopsTheWindow)
+{
+    GlobalVarNames().Remove(GUILANG_ID);
+    EXPECT_THROW(TfyForm::Create<TfrmProbe>(), TfyError);
+}
