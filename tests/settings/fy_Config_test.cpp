@@ -288,3 +288,15 @@ TEST_F(SettingsTest, UnwritableStoreReportsNotWritten)
     EXPECT_FALSE(config.SaveSettings(Section));
     EXPECT_EQ(config.ReadSetting(QStringLiteral("Key"), 0), 1); // the list is kept
 }
+
+TEST_F(SettingsTest, DamagedStoreIsReadAsFarAsItGoes)
+{
+    QDir().mkpath(dir.filePath(QStringLiteral("Veltrano")));
+    QFile file(dir.filePath(QStringLiteral("Veltrano/Finnory.ini")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[2.0]\nKeyFotoQuality=80\n\xff\xfe no pair here\n=\n[broken\nKeyFotoMaxWidth=640\n");
+    file.close();
+    config.LoadSettings(QStringLiteral("2.0"));
+    EXPECT_TRUE(config.Loaded());
+    EXPECT_EQ(config.ReadSetting(QStringLiteral("KeyFotoQuality"), 75), 80);
+}
