@@ -6,9 +6,11 @@
 #include "texts/fy_ProgramTexts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
 
+#include <fcntl.h>
 #include <ibase.h>
 
 using namespace Firebird;
@@ -56,6 +58,24 @@ int onShutdown(const int reason, const int mask, void *)
         return 0;
     QMetaObject::invokeMethod(QCoreApplication::instance(), terminationHandler(), Qt::QueuedConnection);
     return 1; // refuse: the program ends by itself, with its database
+}
+
+/// The engine opens the database and its lock files without close-on-exec. A program started
+/// later (a browser for a help page) would inherit them and keep the database locked after this
+/// program has let it go, so every descriptor is marked once the engine has opened its files.
+void closeDescriptorsOnExec()
+{
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    const QStringList entries = fds.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool ok = false;
+        const int fd = entry.toInt(&ok);
+        if (!ok || fd <= 2)
+            continue;
+        const int flags = ::fcntl(fd, F_GETFD);
+        if (flags >= 0 && !(flags & FD_CLOEXEC))
+            ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+    }
 }
 
 IXpbBuilder *buildDpb(fyfb::Status &status, const TfyConnectionParams &params)
@@ -140,6 +160,7 @@ void TfyConnection::connect()
     } catch (const TfyDbError &e) {
         raiseOpenError(e, file);
     }
+    closeDescriptorsOnExec();
     m_procedures.clear();
 }
 
@@ -166,6 +187,7 @@ void TfyConnection::createDatabase(int pageSize)
         }
         dpb->dispose();
     });
+    closeDescriptorsOnExec();
     m_procedures.clear();
 }
 

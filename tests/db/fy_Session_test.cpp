@@ -126,3 +126,22 @@ TEST(Connection, OpenFailuresNameTheFile)
     TfyConnection connection(db.params());
     EXPECT_NO_THROW(connection.connect());
 }
+
+TEST(Connection, ProgramsStartedWhileConnectedDoNotKeepTheDatabase)
+{
+    TfyTestDatabase db;
+    TfyConnection connection(db.params());
+    connection.connect();
+    QProcess child; // outlives the connection, as a browser opened for a help page would
+    child.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(child.waitForStarted());
+    connection.disconnect();
+
+    QProcess holder; // another process can have the file now
+    holder.start(QStringLiteral(FY_HOLDDB), {db.path()});
+    EXPECT_TRUE(holder.waitForReadyRead(30000)) << holder.readAllStandardError().toStdString();
+    holder.closeWriteChannel();
+    holder.waitForFinished(30000);
+    child.kill();
+    child.waitForFinished();
+}
