@@ -1,6 +1,7 @@
 #include "dm_Update.h"
 
 #include "db/dm_FinnDB.h"
+#include "settings/fy_Config.h"
 
 QString TfyDatabaseVersion::versionText() const
 {
@@ -18,13 +19,26 @@ TfyVersionOrder CompareDatabaseVersion(const QString &databaseVersion, const QSt
     return order == 0 ? TfyVersionOrder::Same : order > 0 ? TfyVersionOrder::Newer : TfyVersionOrder::Older;
 }
 
+QString ReadUpdatePublicKey()
+{
+    // The default is not stored back: a later release with a new key must not meet the old one
+    // in the settings file.
+    const QString name = QString::fromLatin1(KeyUpdatePublicKey);
+    if (!Config().Contains(name))
+        return QString::fromLatin1(kReleaseUpdatePublicKey);
+    return Config().ReadSetting(name, QString()).trimmed();
+}
+
 TdmUpdate::TdmUpdate(TdmFinnDB &finnDB, QObject *parent)
     : QObject(parent)
     , trUpdate(finnDB.dbFinn, QStringLiteral("trUpdate"))
+    , isUpdateScript(finnDB.dbFinn, trUpdate)
     , m_finnDB(finnDB)
 {
     setObjectName(QStringLiteral("dmUpdate"));
 }
+
+TdmUpdate::~TdmUpdate() = default;
 
 TfyDatabaseVersion TdmUpdate::GetDatabaseVersion()
 {
@@ -40,17 +54,42 @@ TfyDatabaseVersion TdmUpdate::GetDatabaseVersion()
     return version;
 }
 
-bool TdmUpdate::RunUpdateScript(const QString &script)
+bool TdmUpdate::RunUpdateScript(const QStringList &lines)
 {
-    TfyScript runner(m_finnDB.dbFinn, trUpdate);
-    runner.setText(script);
+    isUpdateScript.setText(lines.join(QLatin1Char('\n')));
     trUpdate.start();
     try {
-        runner.execute(); // validates first; rolls back on the first error
+        isUpdateScript.execute(); // checks the whole script before the first statement runs
         trUpdate.commit();
     } catch (const TfyError &) {
-        trUpdate.rollback();
+        try {
+            trUpdate.rollback();
+        } catch (const TfyError &) {
+            // The transaction is gone either way; the caller restores the backup.
+        }
         return false;
     }
     return true;
+}
+
+QString TdmUpdate::DatabaseFileName() const
+{
+    return m_finnDB.dbFinn.databaseName();
+}
+
+void TdmUpdate::CloseDatabase()
+{
+    if (trUpdate.active())
+        trUpdate.rollback();
+    if (m_finnDB.trFinn.active())
+        m_finnDB.trFinn.commit();
+    // A prepared statement belongs to the attachment it was prepared on.
+    m_finnDB.sqlSetUserEnv.unprepare();
+    m_finnDB.dbFinn.disconnect();
+}
+
+void TdmUpdate::ReconnectDatabase()
+{
+    m_finnDB.Connect();
+    m_finnDB.SetSessionVariable(QStringLiteral("InsertMasterData"), QStringLiteral("0"));
 }

@@ -30,20 +30,39 @@ enum class TfyVersionOrder
 };
 TfyVersionOrder CompareDatabaseVersion(const QString &databaseVersion, const QString &programVersion);
 
-/// Reads the database version and runs update scripts.
+/// The maker's release key: update scripts must carry its signature unless the setting
+/// "KeyUpdatePublicKey" names another key. Only the public half ever lives in the program.
+inline constexpr char kReleaseUpdatePublicKey[] = "CSqY6lALuSYnlweQNlxHNarr6WYGdzrPmYS9ecKHDlw=";
+inline constexpr char KeyUpdatePublicKey[] = "KeyUpdatePublicKey";
+/// The key that update scripts are checked against.
+QString ReadUpdatePublicKey();
+
+/// Reads the database version and runs update scripts. Closing and reconnecting the one
+/// connection belong here too, since the file can only be copied while nobody holds it open.
 class TdmUpdate : public QObject
 {
     Q_OBJECT
 
 public:
     explicit TdmUpdate(TdmFinnDB &finnDB, QObject *parent = nullptr);
+    ~TdmUpdate() override;
 
     /// The first row of finndbinfo, read on trFinn.
     TfyDatabaseVersion GetDatabaseVersion();
-    /// Syntax check, then the whole script in trUpdate; any failure rolls back and gives false.
-    bool RunUpdateScript(const QString &script);
+    /// Syntax check, then the whole script in trUpdate and a commit; any failure rolls back and
+    /// gives false. COMMIT inside the script commits what came before it, which is why the
+    /// update keeps a backup.
+    virtual bool RunUpdateScript(const QStringList &lines);
+
+    /// The database file of the connection (a path, or "host:path" for a server).
+    QString DatabaseFileName() const;
+    /// Ends the open transactions and detaches, so that the file can be copied or replaced.
+    void CloseDatabase();
+    /// Attaches again and sets up the session as start-up does.
+    virtual void ReconnectDatabase();
 
     TfyTransaction trUpdate;
+    TfyScript isUpdateScript;
 
 private:
     TdmFinnDB &m_finnDB;

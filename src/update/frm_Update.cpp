@@ -1,0 +1,294 @@
+#include "frm_Update.h"
+
+#include "app/fy_Error.h"
+#include "app/fy_ProgramMessage.h"
+#include "app/fy_WaitCursor.h"
+#include "texts/fy_ProgramTexts.h"
+#include "update/dm_Update.h"
+#include "update/fy_BackupFile.h"
+#include "update/fy_HttpClient.h"
+#include "update/fy_Signature.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <climits>
+
+namespace {
+constexpr int kDialogWidth = 440;
+constexpr int kScriptAddressText = 211;
+
+QString signatureAddress(const QString &scriptAddress)
+{
+    return scriptAddress.trimmed() + QStringLiteral(".sig");
+}
+} // namespace
+
+TfrmUpdate::TfrmUpdate(TdmUpdate &update,
+                       const QString &databaseVersion,
+                       const QString &programVersion,
+                       QWidget *parent)
+    : TfyForm(parent, QStringLiteral("frmUpdate"))
+    , m_update(update)
+    , m_databaseVersion(databaseVersion)
+    , m_programVersion(programVersion)
+    , m_http(std::make_unique<TfyHttpClient>())
+{
+    SetFreeOnClose(false);
+    SetSizeable(false);
+    setWindowTitle(GetProgramText(450));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    grpUpdate = new QGroupBox(this);
+    grpUpdate->setObjectName(QStringLiteral("grpUpdate"));
+    grpUpdate->setTitle(FormatProgramText(217, databaseVersion, programVersion));
+    lblDetail = new QLabel(grpUpdate);
+    lblDetail->setObjectName(QStringLiteral("lblDetail"));
+    lblDetail->setWordWrap(true);
+    lblDetail->setText(GetProgramText(218));
+    pbDetail = new QProgressBar(grpUpdate);
+    pbDetail->setObjectName(QStringLiteral("pbDetail"));
+    pbDetail->setValue(0);
+    lblMain = new QLabel(grpUpdate);
+    lblMain->setObjectName(QStringLiteral("lblMain"));
+    lblMain->setText(GetProgramText(451));
+    pbMain = new QProgressBar(grpUpdate);
+    pbMain->setObjectName(QStringLiteral("pbMain"));
+    pbMain->setRange(0, 100);
+    pbMain->setValue(0);
+    auto *group = new QVBoxLayout(grpUpdate);
+    group->addWidget(lblDetail);
+    group->addWidget(pbDetail);
+    group->addWidget(lblMain);
+    group->addWidget(pbMain);
+
+    btnOk = new QPushButton(GetProgramText(12), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setDefault(true);
+    btnCancel = new QPushButton(GetProgramText(13), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnCancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(grpUpdate);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    grpUpdate->setMinimumWidth(kDialogWidth);
+
+    connect(btnOk, &QPushButton::clicked, this, &TfrmUpdate::btnOkClicked);
+    connect(btnCancel, &QPushButton::clicked, this, &TfrmUpdate::reject);
+    m_http->onProgress = [this](qint64 received, qint64 total) {
+        ShowDetail(received, total);
+    };
+}
+
+TfrmUpdate::~TfrmUpdate() = default;
+
+void TfrmUpdate::RestorePlacement()
+{
+    adjustSize();
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+bool TfrmUpdate::CanClose()
+{
+    if (!m_working)
+        return true;
+    if (m_http->busy()) {
+        m_cancelled = true;
+        m_http->abort();
+    }
+    return false;
+}
+
+void TfrmUpdate::btnOkClicked()
+{
+    if (m_working)
+        return;
+    m_working = true;
+    m_cancelled = false;
+    btnOk->setEnabled(false);
+    int result = UpdateFailed;
+    {
+        // An unexpected error still ends the dialog as a failure before the application shows it.
+        auto finish = qScopeGuard([&] {
+            m_working = false;
+            m_result = result;
+            done(result == UpdateNotRun ? mrCancel : mrOk);
+        });
+        TfyWaitCursor wait;
+        result = RunUpdate();
+    }
+}
+
+int TfrmUpdate::RunUpdate()
+{
+    int result = UpdateFailed;
+    const std::optional<QByteArray> script = FetchScript(result);
+    if (!script)
+        return result;
+    btnCancel->setEnabled(false);
+
+    ShowMain(30);
+    lblDetail->setText(GetProgramText(219));
+    const QString databaseFile = m_update.DatabaseFileName();
+    const QString backupFile = BackupFileName(databaseFile);
+    std::optional<quint32> backupCrc;
+    try {
+        m_update.CloseDatabase();
+        backupCrc = MakeVerifiedBackup(databaseFile, backupFile, [this](qint64 done, qint64 total) {
+            ShowDetail(done, total);
+        });
+    } catch (const TfyError &) {
+        backupCrc.reset();
+    }
+    if (!backupCrc) {
+        ShowProgramMessage(GetProgramText(213), mtError, {mbOK}, NotInList, 0);
+        return UpdateFailed;
+    }
+
+    lblDetail->setText(GetProgramText(220));
+    ShowMain(60);
+    try {
+        m_update.ReconnectDatabase();
+    } catch (const TfyError &e) {
+        ShowProgramMessage(FormatProgramText(453, e.text()), mtError, {mbOK}, NotInList, 0);
+        return UpdateFailed;
+    }
+    m_update.isUpdateScript.onProgress = [this](int done, int total) {
+        ShowDetail(done, total);
+    };
+    const QStringList lines = QString::fromUtf8(*script).split(QLatin1Char('\n'));
+    bool updated = m_update.RunUpdateScript(lines);
+    m_update.isUpdateScript.onProgress = nullptr;
+    if (updated) {
+        // A script that leaves the old version behind would bring the keeper back here at every start.
+        try {
+            updated = CompareDatabaseVersion(m_update.GetDatabaseVersion().versionText(), m_programVersion)
+                      == TfyVersionOrder::Same;
+        } catch (const TfyError &) {
+            updated = false;
+        }
+    }
+    if (!updated) {
+        if (RestoreAfterFailure(*backupCrc))
+            ShowProgramMessage(GetProgramText(214), mtError, {mbOK}, NotInList, 0);
+        else
+            ShowProgramMessage(FormatProgramText(452, backupFile), mtError, {mbOK}, NotInList, 0);
+        return UpdateFailed;
+    }
+    ShowMain(100);
+    ShowProgramMessage(GetProgramText(215), mtInformation, {mbOK}, NotInList, 0);
+    return UpdateSucceeded;
+}
+
+std::optional<QByteArray> TfrmUpdate::FetchScript(int &result)
+{
+    result = UpdateFailed;
+    const QString address = FormatProgramText(kScriptAddressText, 1, m_databaseVersion, m_programVersion);
+    const QUrl scriptUrl = WebAddressFromText(address);
+    if (!scriptUrl.isValid()) {
+        ShowProgramMessage(FormatProgramText(310, address), mtError, {mbOK}, NotInList, 0);
+        return std::nullopt;
+    }
+    lblDetail->setText(GetProgramText(454));
+    const std::optional<QByteArray> script = m_http->get(scriptUrl);
+    if (m_cancelled) {
+        result = UpdateNotRun;
+        return std::nullopt;
+    }
+    const QString answer = script ? QString::fromUtf8(*script).trimmed() : QString();
+    if (answer.isEmpty()) {
+        ShowProgramMessage(GetProgramText(212), mtError, {mbOK}, NotInList, 0);
+        return std::nullopt;
+    }
+    if (answer.size() == 1) {
+        bool isNumber = false;
+        int code = answer.toInt(&isNumber);
+        if (!isNumber)
+            code = -1;
+        ShowProgramMessage(FormatProgramText(206, code), mtError, {mbOK}, NotInList, 0);
+        return std::nullopt;
+    }
+    // The script runs with every right on the keeper's data: only the maker's own is taken.
+    const std::optional<QByteArray> signature = m_http->get(WebAddressFromText(signatureAddress(address)));
+    if (m_cancelled) {
+        result = UpdateNotRun;
+        return std::nullopt;
+    }
+    if (!signature || !VerifyEd25519Signature(*script, *signature, ReadUpdatePublicKey())) {
+        ShowProgramMessage(GetProgramText(212), mtError, {mbOK}, NotInList, 0);
+        return std::nullopt;
+    }
+    pbDetail->setValue(pbDetail->maximum());
+    return script;
+}
+
+bool TfrmUpdate::RestoreAfterFailure(quint32 backupCrc)
+{
+    lblDetail->setText(GetProgramText(455));
+    Repaint();
+    try {
+        m_update.CloseDatabase();
+    } catch (const TfyError &) {
+        // A connection that cannot be closed cleanly may still hold the file: leave it alone.
+        return false;
+    }
+    return RestoreVerifiedBackup(BackupFileName(m_update.DatabaseFileName()),
+                                 m_update.DatabaseFileName(),
+                                 backupCrc,
+                                 [this](qint64 done, qint64 total) {
+                                     ShowDetail(done, total);
+                                 });
+}
+
+void TfrmUpdate::ShowDetail(qint64 done, qint64 total)
+{
+    if (total < 0) {
+        pbDetail->setRange(0, 0); // size not known yet: a busy bar
+    } else {
+        qint64 scale = 1;
+        while (total / scale > INT_MAX)
+            scale *= 1024;
+        pbDetail->setRange(0, int(total / scale));
+        pbDetail->setValue(int(std::min(done, total) / scale));
+    }
+    Repaint();
+}
+
+void TfrmUpdate::ShowMain(int percent)
+{
+    pbMain->setValue(percent);
+    Repaint();
+}
+
+void TfrmUpdate::Repaint()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+int RunDatabaseUpdate(TdmUpdate &update,
+                      const QString &databaseVersion,
+                      const QString &programVersion,
+                      QWidget *parent)
+{
+    std::unique_ptr<TfrmUpdate> form(
+        TfyForm::Create<TfrmUpdate>(update, databaseVersion, programVersion, parent));
+    form->exec();
+    return form->UpdateResult();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+/// Blocks of the backup copy and of the checksum reads.
+inline constexpr qint64 kBackupBlockSize = 49152;
+inline constexpr qint64 kCrcBlockSize = 16384;
+
+using TfyCopyProgress = std::function<void(qint64 done, qint64 total)>;
+
+/// The CRC-32 of zlib (reflected, initial value and final exclusive-or all ones) over the whole
+/// file; nothing when the file cannot be opened or read to its end.
+std::optional<quint32> FileCrc32(const QString &fileName);
+
+/// The backup beside a database file: its extension replaced by ".BAK".
+QString BackupFileName(const QString &databaseFile);
+
+/// Copies source onto target in blocks of kBackupBlockSize, reporting the bytes copied, and gives
+/// the copy the source's modification date and permissions. Copying a file onto itself, an
+/// unreadable source or an unwritable target raise TfyError.
+void CopyFileInBlocks(const QString &source, const QString &target, const TfyCopyProgress &progress = {});
+
+/// Copies the database to the backup and checks both with CRC-32. The CRC when the two agree;
+/// nothing when the copy or a checksum failed or they differ.
+std::optional<quint32> MakeVerifiedBackup(const QString &databaseFile,
+                                          const QString &backupFile,
+                                          const TfyCopyProgress &progress = {});
+
+/// Puts a verified backup back in place of the database: the backup is copied beside the
+/// database, the copy must still have the CRC the backup had when it was made, and only then
+/// does it replace the database, in one rename. False, with the database as it was, on any
+/// failure; the backup itself is never touched.
+bool RestoreVerifiedBackup(const QString &backupFile,
+                           const QString &databaseFile,
+                           quint32 backupCrc,
+                           const TfyCopyProgress &progress = {});
