@@ -161,6 +161,7 @@ void TfyConnection::connect()
         raiseOpenError(e, file);
     }
     closeDescriptorsOnExec();
+    ++m_generation;
     m_procedures.clear();
 }
 
@@ -188,6 +189,7 @@ void TfyConnection::createDatabase(int pageSize)
         dpb->dispose();
     });
     closeDescriptorsOnExec();
+    ++m_generation;
     m_procedures.clear();
 }
 
@@ -195,8 +197,17 @@ void TfyConnection::disconnect()
 {
     if (!m_attachment)
         return;
+    // The server refuses to detach while transactions are open.
+    for (TfyTransaction *transaction : m_transactions) {
+        try {
+            transaction->rollback();
+        } catch (const TfyError &) {
+            // Gone with the attachment in any case.
+        }
+    }
     IAttachment *attachment = m_attachment;
     m_attachment = nullptr;
+    ++m_generation;
     m_procedures.clear();
     try {
         fyfb::Status status;

@@ -6,10 +6,12 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Firebird {
 class IAttachment;
 }
+class TfyTransaction;
 
 /// How to reach a database: a path opens the file in-process (embedded), "host:path" or
 /// "host/port:path" reaches a server.
@@ -48,6 +50,8 @@ public:
     void connect();
     void disconnect();
     bool connected() const { return m_attachment != nullptr; }
+    /// Counts the attachments made; statements and transactions of an earlier one are dead.
+    quint64 generation() const { return m_generation; }
 
     /// Creates a new, empty database (dialect 3, UTF8 default character set) and attaches to it.
     void createDatabase(int pageSize = 16384);
@@ -63,9 +67,12 @@ public:
     static void SetTerminationHandler(std::function<void()> handler);
 
 private:
+    friend class TfyTransaction;
     bool isLocalFile() const;
 
     TfyConnectionParams m_params;
     Firebird::IAttachment *m_attachment = nullptr;
+    quint64 m_generation = 0;
+    std::vector<TfyTransaction *> m_transactions; // rolled back before the attachment goes
     QHash<QString, TfyProcedureInfo> m_procedures;
 };

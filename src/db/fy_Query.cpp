@@ -206,8 +206,27 @@ QString TfyQuery::statementError(const QString &what) const
     return m_name.isEmpty() ? what : m_name + QStringLiteral(": ") + what;
 }
 
+void TfyQuery::dropDeadHandles()
+{
+    // After a reconnect the old handles belong to an attachment that is gone: they can only be
+    // let go, not freed on the server.
+    if (!m_statement || m_generation == m_connection.generation())
+        return;
+    if (m_cursor) {
+        m_transaction->cursorClosed(this);
+        m_cursor->release();
+        m_cursor = nullptr;
+    }
+    m_statement->release();
+    m_statement = nullptr;
+    m_eof = true;
+    m_hasRow = false;
+    unprepare();
+}
+
 void TfyQuery::prepare()
 {
+    dropDeadHandles();
     if (m_statement)
         return;
     const QByteArray text = m_serverSql.toUtf8();
@@ -220,6 +239,7 @@ void TfyQuery::prepare()
                                                          SQL_DIALECT_V6,
                                                          IStatement::PREPARE_PREFETCH_METADATA);
         m_statementType = m_statement->getType(&status);
+        m_generation = m_connection.generation();
     });
     try {
         buildInput();
@@ -232,6 +252,7 @@ void TfyQuery::prepare()
 
 void TfyQuery::ensurePrepared()
 {
+    dropDeadHandles();
     if (!m_statement)
         prepare();
 }

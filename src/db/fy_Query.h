@@ -101,6 +101,7 @@ private:
 
     int paramSlot(const QString &name) const;
     void ensurePrepared();
+    void dropDeadHandles();
     void describeOutput();
     void buildInput();
     void encodeParams();
@@ -123,6 +124,7 @@ private:
 
     std::unique_ptr<fyfb::Status> m_status; // reused by the calls made per row
     Firebird::IStatement *m_statement = nullptr;
+    quint64 m_generation = 0; // of the attachment the statement was prepared on
     Firebird::IResultSet *m_cursor = nullptr;
     Firebird::IMessageMetadata *m_inMeta = nullptr;
     Firebird::IMessageMetadata *m_outMeta = nullptr;

@@ -17,10 +17,12 @@ TfyTransaction::TfyTransaction(TfyConnection &connection, QString name)
     : m_connection(connection)
     , m_name(std::move(name))
 {
+    m_connection.m_transactions.push_back(this);
 }
 
 TfyTransaction::~TfyTransaction()
 {
+    std::erase(m_connection.m_transactions, this);
     if (!m_transaction)
         return;
     try {

@@ -145,3 +145,27 @@ TEST(Connection, ProgramsStartedWhileConnectedDoNotKeepTheDatabase)
     child.kill();
     child.waitForFinished();
 }
+
+TEST(Connection, ReconnectLeavesNothingStale)
+{
+    TfyTestDatabase db;
+    TfyConnection connection(db.params());
+    connection.connect();
+    TfyTransaction tr(connection);
+    TfyQuery q(connection, tr);
+    q.setSql(QStringLiteral("select max_version from finndbinfo"));
+    q.open();
+    EXPECT_EQ(q.field(0).toInt(), 2);
+    // Disconnecting with an open transaction and cursor rolls them back and really lets go.
+    connection.disconnect();
+    EXPECT_FALSE(tr.active());
+    QProcess holder;
+    holder.start(QStringLiteral(FY_HOLDDB), {db.path()});
+    ASSERT_TRUE(holder.waitForReadyRead(30000)) << holder.readAllStandardError().toStdString();
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished(30000));
+
+    connection.connect();
+    q.open(); // prepared on the old attachment: prepared again
+    EXPECT_EQ(q.field(0).toInt(), 2);
+}
