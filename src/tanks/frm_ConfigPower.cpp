@@ -1,0 +1,167 @@
+#include "frm_ConfigPower.h"
+
+#include "app/fy_AppMsg.h"
+#include "app/fy_ProgramMessage.h"
+#include "settings/FinnProperties.h"
+#include "settings/fy_Config.h"
+#include "tanks/dm_Statistic.h"
+#include "tanks/dm_Tanks.h"
+#include "tanks/fy_Balloon.h"
+#include "tanks/fy_TankMath.h"
+#include "texts/fy_ProgramTexts.h"
+
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QDoubleValidator>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QLineEdit *numberEdit(QWidget *parent, const QString &name, int decimals)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setAlignment(Qt::AlignRight);
+    auto *validator = new QDoubleValidator(0, 1e9, decimals, edit);
+    validator->setNotation(QDoubleValidator::StandardNotation);
+    edit->setValidator(validator);
+    return edit;
+}
+
+QString errorText(const std::exception &error)
+{
+    if (const auto *e = dynamic_cast<const TfyError *>(&error))
+        return e->text();
+    return QString::fromUtf8(error.what());
+}
+} // namespace
+
+TfrmConfigPower::TfrmConfigPower(TdmStatistic &dm, QWidget *parent)
+    : TfyForm(parent, QStringLiteral("frmConfigPower"))
+    , m_dm(dm)
+{
+    SetSizeable(false);
+    setWindowTitle(GetProgramText(414));
+
+    dpDate = new QDateEdit(QDate::currentDate(), this);
+    dpDate->setObjectName(QStringLiteral("dpDate"));
+    dpDate->setCalendarPopup(true);
+    dpDate->setMinimumWidth(180);
+    edKWh = numberEdit(this, QStringLiteral("edKWh"), 3);
+    edCost = numberEdit(this, QStringLiteral("edCost"), 2);
+    lbDate = new QLabel(GetProgramText(109), this);
+    lbDate->setObjectName(QStringLiteral("lbDate"));
+    lbDate->setBuddy(dpDate);
+    lbKWh = new QLabel(GetProgramText(415), this);
+    lbKWh->setObjectName(QStringLiteral("lbKWh"));
+    lbKWh->setBuddy(edKWh);
+    lbCost = new QLabel(GetProgramText(416), this);
+    lbCost->setObjectName(QStringLiteral("lbCost"));
+    lbCost->setBuddy(edCost);
+
+    auto *buttons = new QDialogButtonBox(this);
+    btnOk = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setDefault(true);
+    btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
+    btnAbort->setObjectName(QStringLiteral("btnAbort"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmConfigPower::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TfrmConfigPower::reject);
+
+    auto *form = new QFormLayout;
+    form->addRow(lbDate, dpDate);
+    form->addRow(lbKWh, edKWh);
+    form->addRow(lbCost, edCost);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The price the keeper set; one that cannot be read is not offered as 0, the field stays
+    // empty and must be filled.
+    m_loading = true;
+    bool ok = true;
+    const double price = TStatisticProperties(Config(), {}).powerCost(&ok);
+    edCost->setText(ok ? FormatDecimal(price, 2) : QString());
+    m_loading = false;
+
+    connect(dpDate, &QDateEdit::dateChanged, this, &TfrmConfigPower::markChanged);
+    connect(edKWh, &QLineEdit::textChanged, this, &TfrmConfigPower::markChanged);
+    connect(edCost, &QLineEdit::textChanged, this, &TfrmConfigPower::markChanged);
+}
+
+void TfrmConfigPower::markChanged()
+{
+    if (!m_loading)
+        m_changed = true;
+}
+
+void TfrmConfigPower::SetMode(int mode, const QDate &date, double kwh, double cost)
+{
+    if (mode == m_mode)
+        return;
+    m_mode = mode;
+    m_loading = true;
+    if (mode == pmEdit) {
+        dpDate->setDate(date);
+        dpDate->setEnabled(false);
+        edKWh->setText(FormatDecimal(kwh, 3));
+        edCost->setText(FormatDecimal(cost, 2));
+    }
+    m_loading = false;
+    m_changed = false;
+}
+
+void TfrmConfigPower::accept()
+{
+    const auto kwh = ParseDecimal(edKWh->text());
+    if (!kwh || *kwh <= 0) {
+        TfyBalloon::show(edKWh, GetProgramText(54), FormatProgramText(58, lbKWh->text()));
+        return;
+    }
+    const auto cost = ParseDecimal(edCost->text());
+    if (!cost || *cost < 0) {
+        TfyBalloon::show(edCost, GetProgramText(54), FormatProgramText(418, lbCost->text()));
+        return;
+    }
+    const int tankId = TdmTanks::GetCurrentTankId();
+    if (!save(tankId, *cost, *kwh, dpDate->date()))
+        return;
+    PostAppMsg(FYM_TANK_CHANGED, tankId, 0);
+    m_accepted = true;
+    TfyForm::accept();
+}
+
+bool TfrmConfigPower::save(int tankId, double cost, double kwh, const QDate &date)
+{
+    try {
+        if (m_mode == pmEdit) {
+            m_dm.UpdatePowerEntry(tankId, cost, kwh, date);
+            return true;
+        }
+        if (m_dm.PowerEntryExists(tankId, date)) {
+            const QString day = QLocale().toString(date, QLocale::ShortFormat);
+            if (ShowProgramMessage(FormatProgramText(179, day), mtConfirmation, {mbOK, mbAbort}, mbAbort, 0)
+                != mrOk)
+                return false;
+            m_dm.UpdatePowerEntry(tankId, cost, kwh, date);
+            return true;
+        }
+        m_dm.InsertPowerEntry(tankId, cost, kwh, date);
+        return true;
+    } catch (const std::exception &e) {
+        ShowProgramMessage(errorText(e), mtError, {mbOK}, NotInList, 0);
+        return false;
+    }
+}
+
+bool TfrmConfigPower::CanClose()
+{
+    if (m_accepted || !m_changed)
+        return true;
+    return ShowProgramMessage(GetProgramText(47), mtConfirmation, {mbOK, mbAbort}, mbAbort, 0) == mrOk;
+}
