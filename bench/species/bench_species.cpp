@@ -1,0 +1,177 @@
+// Look-ups in a lexicon of 20,000 species: a Latin name typed in any letter case (as the stock
+// increase and the demonstration import look names up), and the children of one genus as the
+// species tree reads them. The plan of the look-up is printed first: it must name the index on
+// the upper-cased Latin name, never a full scan of the species.
+
+#include "db/fy_Connection.h"
+#include "db/fy_Query.h"
+#include "db/fy_Script.h"
+#include "db/fy_Transaction.h"
+#include "species/dm_Species.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <firebird/Interface.h>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr int kSpecies = 20000;
+constexpr int kPerGenus = 50;
+constexpr int kPerFamily = 1000;
+
+const char *const kFillScript = R"(set term ^ ;
+execute block as
+declare variable f integer;
+declare variable g integer;
+declare variable i integer = 0;
+begin
+    while (i < 20000) do
+    begin
+        if (mod(i, 1000) = 0) then
+            insert into family (kingdom_id, latin) values (1, 'Benchidae' || :i) returning family_id into :f;
+        if (mod(i, 50) = 0) then
+            insert into genus (kingdom_id, family_id, latin) values (1, :f, 'Benchgenus' || :i)
+            returning genus_id into :g;
+        insert into species (kingdom_id, family_id, genus_id, latin)
+        values (1, :f, :g, 'Benchgenus' || (:i - mod(:i, 50)) || ' species' || :i);
+        i = i + 1;
+    end
+end^
+set term ; ^
+commit;)";
+
+QString latinOf(int i)
+{
+    return QStringLiteral("BENCHGENUS%1 SPECIES%2").arg(i - i % kPerGenus).arg(i);
+}
+
+struct BenchSetup
+{
+    QTemporaryDir dir; // first in, last out
+    std::unique_ptr<TfyConnection> db;
+    std::unique_ptr<TfyTransaction> trFinn;
+    std::unique_ptr<TdmSpecies> dm;
+
+    BenchSetup()
+    {
+        const QString path = dir.filePath(QStringLiteral("BENCH.FDB"));
+        if (!dir.isValid() || !QFile::copy(QStringLiteral(FY_DB_TEMPLATE), path))
+            throw std::runtime_error("cannot copy the template database");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        TfyConnectionParams params;
+        params.database = path;
+        db = std::make_unique<TfyConnection>(params);
+        db->connect();
+        trFinn = std::make_unique<TfyTransaction>(*db, QStringLiteral("trFinn"));
+        TfyScript script(*db, *trFinn);
+        script.setText(QString::fromUtf8(kFillScript));
+        script.execute();
+        trFinn->commit();
+        dm = std::make_unique<TdmSpecies>(*db, *trFinn);
+    }
+
+    /// The plan the server chooses for a statement, as it reports it.
+    QString plan(const QString &sql)
+    {
+        using namespace Firebird;
+        ThrowStatusWrapper status(fb_get_master_interface()->getStatus());
+        ITransaction *tr = db->attachment()->startTransaction(&status, 0, nullptr);
+        IStatement *statement = db->attachment()->prepare(&status,
+                                                          tr,
+                                                          0,
+                                                          sql.toUtf8().constData(),
+                                                          SQL_DIALECT_V6,
+                                                          IStatement::PREPARE_PREFETCH_DETAILED_PLAN);
+        const QString text = QString::fromUtf8(statement->getPlan(&status, true));
+        statement->free(&status);
+        tr->rollback(&status);
+        status.dispose();
+        return text;
+    }
+};
+
+BenchSetup *setup = nullptr;
+
+void lookup(benchmark::State &state)
+{
+    int i = 0;
+    int found = 0;
+    for (auto _ : state) {
+        found += setup->dm->FindSpeciesByLatin(latinOf(i), *setup->trFinn).SpeciesId > 0 ? 1 : 0;
+        i = (i + 7919) % kSpecies; // spread over the whole lexicon
+    }
+    if (found != state.iterations())
+        state.SkipWithError("a name was not found");
+    state.SetItemsProcessed(state.iterations());
+}
+
+void genusChildren(benchmark::State &state)
+{
+    const rSpeciesData genus = setup->dm->FindGenusByLatin(QStringLiteral("Benchgenus10000"), *setup->trFinn);
+    TfyQuery query(*setup->db, *setup->trFinn);
+    query.setSql(
+        QStringLiteral("select * from sp_getspeciestree(:in_kingdom_id, :in_family_id, :in_genus_id, "
+                       "null, 0, 0)"));
+    query.setParam(QStringLiteral("in_kingdom_id"), genus.KingdomId);
+    query.setParam(QStringLiteral("in_family_id"), genus.FamilyId);
+    query.setParam(QStringLiteral("in_genus_id"), genus.GenusId);
+    for (auto _ : state) {
+        int rows = 0;
+        for (query.open(); !query.eof(); query.next())
+            rows += query.field(QStringLiteral("LATIN")).toString().isEmpty() ? 0 : 1;
+        query.close();
+        if (rows != kPerGenus)
+            state.SkipWithError("the genus did not list all its species");
+    }
+    state.SetItemsProcessed(state.iterations() * kPerGenus);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir lockDir;
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(lockDir.path()));
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    BenchSetup bench;
+    setup = &bench;
+    QString lookupPlan;
+    try {
+        // The raw API takes positional parameters only.
+        QString sql = bench.dm->sqlSpeciesByLatin.sql();
+        sql.replace(QRegularExpression(QStringLiteral(":[A-Za-z_]+")), QStringLiteral("?"));
+        lookupPlan = bench.plan(sql);
+    } catch (const Firebird::FbException &e) {
+        char text[1024];
+        Firebird::fb_get_master_interface()->getUtilInterface()->formatStatus(
+            text, sizeof text, e.getStatus());
+        std::fprintf(stderr, "no plan: %s\n", text);
+        return 1;
+    }
+    std::printf("species: %d generated (%d per genus, %d per family) and the delivered lexicon\n",
+                kSpecies,
+                kPerGenus,
+                kPerFamily);
+    std::printf("plan of the look-up by Latin name:\n%s\n\n", lookupPlan.toUtf8().constData());
+    const bool usesIndex = lookupPlan.contains(QLatin1String("XAKSPECIESLATIN"), Qt::CaseInsensitive);
+    std::printf("look-up uses the index XAKSPECIESLATIN: %s\n\n", usesIndex ? "yes" : "NO");
+
+    benchmark::RegisterBenchmark("lookup/latin", lookup)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("tree/genus_children", genusChildren)->Unit(benchmark::kMicrosecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    setup = nullptr;
+    return usesIndex ? 0 : 1;
+}
