@@ -1,0 +1,100 @@
+#include "FinnDBTreeView.h"
+
+#include <QMouseEvent>
+#include <QPalette>
+#include <QToolTip>
+
+namespace {
+constexpr int kSelectionBlendFactor = 64; // of 255
+}
+
+TFinnDBTreeView::TFinnDBTreeView(QWidget *parent)
+    : TfyVtDBTreeView(parent)
+{
+    // Blended selection: the row shines through, and its text keeps the normal colour.
+    QPalette look = palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        QColor highlight = look.color(group, QPalette::Highlight);
+        highlight.setAlpha(kSelectionBlendFactor);
+        look.setColor(group, QPalette::Highlight, highlight);
+        look.setColor(group, QPalette::HighlightedText, look.color(group, QPalette::WindowText));
+    }
+    setPalette(look);
+    setMouseTracking(true);
+}
+
+TFinnDBTreeView::~TFinnDBTreeView() = default;
+
+void TFinnDBTreeView::SetActive(bool Value)
+{
+    const bool wasActive = Active();
+    TfyVtDBTreeView::SetActive(Value);
+    if (!Value || wasActive || selectionModel()->hasSelection())
+        return;
+    if (TfyVtNode *first = GetFirst()) {
+        selectionModel()->setCurrentIndex(IndexOf(first),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+}
+
+void TFinnDBTreeView::RefreshTree(bool Full)
+{
+    if (Full) {
+        SaveTreeState(false);
+        const bool updates = updatesEnabled();
+        setUpdatesEnabled(false);
+        try {
+            InvalidateLayer(nullptr);
+            RestoreTreeState();
+        } catch (...) {
+            setUpdatesEnabled(updates);
+            throw;
+        }
+        setUpdatesEnabled(updates);
+        QToolTip::hideText();
+        m_hintNodeId = 0;
+        return;
+    }
+    // By id: invalidating a layer deletes the nodes below it.
+    std::vector<quint64> ids;
+    for (TfyVtNode *node = GetNextInitialized(nullptr); node; node = GetNextInitialized(node))
+        ids.push_back(node->Id());
+    for (quint64 id : ids) {
+        TfyVtNode *node = DBModel()->nodeById(id);
+        if (!node)
+            continue;
+        if (HasOpenLayer(node))
+            InvalidateLayer(node);
+        else
+            RefreshNode(node);
+    }
+    viewport()->update();
+}
+
+void TFinnDBTreeView::TrackHintNode(int X, int Y)
+{
+    const QModelIndex index = indexAt(QPoint(X, Y));
+    TfyVtNode *node = index.isValid() ? NodeOf(index) : nullptr;
+    if (!node) {
+        QToolTip::hideText();
+        m_hintNodeId = 0;
+        return;
+    }
+    if (node->Id() == m_hintNodeId)
+        return;
+    m_hintNodeId = node->Id();
+    QToolTip::hideText();
+    UpdateNodeHint(node);
+}
+
+TfyVtNode *TFinnDBTreeView::HintNode() const
+{
+    return m_hintNodeId ? DBModel()->nodeById(m_hintNodeId) : nullptr;
+}
+
+void TFinnDBTreeView::mouseMoveEvent(QMouseEvent *event)
+{
+    TfyVtDBTreeView::mouseMoveEvent(event);
+    const QPoint at = event->position().toPoint();
+    TrackHintNode(at.x(), at.y());
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "trees/fy_VtDBTreeView.h"
+
+class QMouseEvent;
+
+/// The common base of the program's trees: blended selection with the normal text colour, node
+/// hints that follow the mouse, a full or partial refresh, and the operations through which the
+/// main window reports an inserted or changed record.
+class TFinnDBTreeView : public TfyVtDBTreeView
+{
+    Q_OBJECT
+
+public:
+    explicit TFinnDBTreeView(QWidget *parent = nullptr);
+    ~TFinnDBTreeView() override;
+
+    /// Becoming active selects and focuses the first node, when there is one and nothing is
+    /// selected; reading that node opens the root layer.
+    void SetActive(bool Value) override;
+
+    /// Full: reads every layer again and restores expansion and selection. Partial: invalidates
+    /// each open layer and refreshes every other node that has been read.
+    void RefreshTree(bool Full);
+    /// Renews the hint when the mouse (in viewport coordinates) has reached another node.
+    void TrackHintNode(int X, int Y);
+    /// The node whose hint was renewed last, or none.
+    TfyVtNode *HintNode() const;
+
+    /// Sets the view's hint text for the node under the mouse.
+    virtual void UpdateNodeHint(TfyVtNode *Node) = 0;
+    /// Data identifies a record just inserted: the tree reads the affected layer again and selects
+    /// the new node. True, with Data pointing at the node's own record, when it is selected.
+    virtual bool NodeInserted(TfyVtNodeData *&Data) = 0;
+    /// The same for a changed record: the tree reads its node again.
+    virtual bool NodeChanged(TfyVtNodeData *&Data) = 0;
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    quint64 m_hintNodeId = 0; // by id: the node may be gone when the mouse moves next
+};
