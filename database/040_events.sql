@@ -1,0 +1,477 @@
+/*
+ * The diary: events of a tank with their types and the details of each kind.
+ *
+ * Types 1-7 are the program's own (titles are program-text numbers); the keeper's own types get
+ * ids from 5001 on. An event's date is a date without a time of day. Everything of an event goes
+ * with it, and events go with their tank; a filter named by a cleaning cannot be deleted
+ * (FILTER_EVENT_FILTER_CLEANING). Every event has an article row of its own.
+ */
+
+/* Stock events (types 1 and 2) are written and removed with their stock version only. */
+create exception excstockeventfixed 'A stock event is changed only with its stock change.';
+create exception excfuturedate 'The date lies in the future.';
+create exception excmastereventtype 'The program''s own event types cannot be changed or deleted.';
+
+create sequence gen_event_id;
+/* The keeper's types share the id range with the program's: the first id issued is 5001. */
+create sequence gen_event_type_id;
+alter sequence gen_event_type_id restart with 5000;
+commit;
+
+create table event_type (
+    type_id      integer not null,
+    title_id_txt varchar(255) not null,
+    cmt_id_txt   varchar(255),
+    img_id       integer default 0 not null,
+    constraint xpkevent_type primary key (type_id),
+    constraint event_type_title check (trim(title_id_txt) <> '')
+);
+create unique index xak1event_type on event_type computed by (upper(trim(title_id_txt)));
+
+create table events (
+    event_id      integer not null,
+    tank_id       integer not null,
+    event_type_id integer not null,
+    title         varchar(255),
+    comment       varchar(255),
+    created       date not null,
+    article_id    integer,
+    constraint xpkevents primary key (event_id),
+    constraint events_tank foreign key (tank_id) references tanks (tank_id) on delete cascade,
+    constraint events_event_type foreign key (event_type_id) references event_type (type_id)
+);
+create index events_tank_created on events (tank_id, created);
+create index events_tank_type on events (tank_id, event_type_id);
+
+create table event_disease_outbreak (
+    event_id integer not null,
+    name     varchar(255) not null,
+    constraint xpkevent_disease_outbreak primary key (event_id),
+    constraint disease_outbreak_event foreign key (event_id) references events (event_id) on delete cascade
+);
+
+/* The filter stays while a cleaning names it: no cascade. */
+create table event_filter_cleaning (
+    event_id  integer not null,
+    filter_id integer not null,
+    constraint xpkevent_filter_cleaning primary key (event_id),
+    constraint filter_cleaning_event foreign key (event_id) references events (event_id) on delete cascade,
+    constraint filter_event_filter_cleaning foreign key (filter_id) references filters (filter_id)
+);
+
+create table event_water_changed (
+    event_id integer not null,
+    volume   integer not null,
+    constraint xpkevent_water_changed primary key (event_id),
+    constraint water_changed_event foreign key (event_id) references events (event_id) on delete cascade,
+    constraint water_changed_volume check (volume > 0)
+);
+
+create table event_water_additions (
+    event_id integer not null,
+    name     varchar(255) not null,
+    constraint xpkevent_water_additions primary key (event_id),
+    constraint water_additions_event foreign key (event_id) references events (event_id) on delete cascade
+);
+
+/* A keeper's own event: the type and the title of the event row say everything; this row marks it. */
+create table event_user (
+    event_id integer not null,
+    constraint xpkevent_user primary key (event_id),
+    constraint event_user_event foreign key (event_id) references events (event_id) on delete cascade
+);
+
+/* The values of a water measurement; their units are those of the water statistics. */
+create table event_water_measuring (
+    event_id    integer not null,
+    water_id    integer not null,
+    ph          decimal(9,2),
+    gh          integer,
+    kh          integer,
+    nh3         decimal(9,2),
+    t           decimal(9,2),
+    cl          decimal(9,2),
+    fe          decimal(9,2),
+    co2         decimal(9,2),
+    cu          decimal(9,2),
+    no3         decimal(9,2),
+    no2         decimal(9,2),
+    po4         decimal(9,2),
+    o2          decimal(9,2),
+    sio2        decimal(9,2),
+    redox       decimal(9,2),
+    conductance decimal(9,2),
+    constraint xpkevent_water_measuring primary key (event_id),
+    constraint water_measuring_event foreign key (event_id) references events (event_id) on delete cascade
+);
+create unique index xak1event_water_measuring on event_water_measuring (water_id);
+commit;
+
+create view vw_event_type (type_id, title_id_txt, cmt_id_txt, img_id) as
+select t.type_id, t.title_id_txt, t.cmt_id_txt, t.img_id
+  from event_type t;
+
+create view vw_events (event_id, tank_id, event_type_id, title, comment, created, article_id, img_id,
+                       event_type_title) as
+select e.event_id, e.tank_id, e.event_type_id, e.title, e.comment, e.created, e.article_id, t.img_id,
+       t.title_id_txt
+  from events e join event_type t on t.type_id = e.event_type_id;
+
+create view vw_filter_cleaning (event_id, tank_id, event_type_id, title, comment, created, article_id,
+                                filter_id, filter_title) as
+select e.event_id, e.tank_id, e.event_type_id, e.title, e.comment, e.created, e.article_id, c.filter_id,
+       f.title_id_txt
+  from events e join event_filter_cleaning c on c.event_id = e.event_id
+                join filters f on f.filter_id = c.filter_id;
+
+create view vw_water_measuring (event_id, tank_id, water_id, title, comment, created, ph, gh, kh, nh3, t,
+                                cl, fe, co2, cu, no3, no2, po4, o2, sio2, redox, conductance) as
+select e.event_id, e.tank_id, w.water_id, e.title, e.comment, cast(e.created as timestamp), w.ph, w.gh,
+       w.kh, w.nh3, w.t, w.cl, w.fe, w.co2, w.cu, w.no3, w.no2, w.po4, w.o2, w.sio2, w.redox,
+       w.conductance
+  from events e join event_water_measuring w on w.event_id = e.event_id;
+commit;
+
+set term ^ ;
+
+create trigger event_type_bi for event_type
+active before insert position 0
+as
+begin
+    if (new.type_id is null) then
+        new.type_id = gen_id(gen_event_type_id, 1);
+    new.title_id_txt = trim(new.title_id_txt);
+    if (new.img_id is null) then
+        new.img_id = 0;
+end^
+
+create trigger event_type_bu for event_type
+active before update position 0
+as
+begin
+    if (old.type_id < 5000 and new.title_id_txt is distinct from old.title_id_txt) then
+        exception excmastereventtype;
+    new.type_id = old.type_id;
+    new.title_id_txt = trim(new.title_id_txt);
+end^
+
+create trigger event_type_bd for event_type
+active before delete position 0
+as
+begin
+    if (old.type_id < 5000) then
+        exception excmastereventtype;
+end^
+
+create trigger vw_event_type_bi for vw_event_type
+active before insert position 0
+as
+begin
+    insert into event_type (type_id, title_id_txt, cmt_id_txt, img_id)
+    values (new.type_id, new.title_id_txt, new.cmt_id_txt, coalesce(new.img_id, 0));
+end^
+
+create trigger vw_event_type_bu for vw_event_type
+active before update position 0
+as
+begin
+    update event_type t
+       set t.title_id_txt = new.title_id_txt,
+           t.cmt_id_txt = new.cmt_id_txt,
+           t.img_id = coalesce(new.img_id, 0)
+     where t.type_id = old.type_id;
+end^
+
+create trigger vw_event_type_bd for vw_event_type
+active before delete position 0
+as
+begin
+    delete from event_type t where t.type_id = old.type_id;
+end^
+
+create trigger events_bi for events
+active before insert position 0
+as
+begin
+    if (new.event_id is null) then
+        new.event_id = gen_id(gen_event_id, 1);
+    if (new.article_id is null) then
+    begin
+        new.article_id = gen_id(gen_article_id, 1);
+        insert into article (article_id) values (new.article_id);
+    end
+end^
+
+/* The article belongs only to its event. */
+create trigger events_ad for events
+active after delete position 0
+as
+begin
+    delete from article a where a.article_id = old.article_id;
+end^
+
+/* A view with triggers of its own is not updated automatically: these triggers are its writes. */
+create trigger vw_water_measuring_bi for vw_water_measuring
+active before insert position 0
+as
+declare variable id integer;
+begin
+    id = coalesce(new.event_id, gen_id(gen_event_id, 1));
+    insert into events (event_id, tank_id, event_type_id, title, comment, created)
+    values (:id, new.tank_id, 6, new.title, new.comment, cast(coalesce(new.created, current_timestamp) as date));
+    insert into event_water_measuring (event_id, water_id, ph, gh, kh, nh3, t, cl, fe, co2, cu, no3, no2,
+                                       po4, o2, sio2, redox, conductance)
+    values (:id, coalesce(new.water_id, gen_id(gen_water_id, 1)), new.ph, new.gh, new.kh, new.nh3, new.t,
+            new.cl, new.fe, new.co2, new.cu, new.no3, new.no2, new.po4, new.o2, new.sio2, new.redox,
+            new.conductance);
+end^
+
+create trigger vw_water_measuring_bu for vw_water_measuring
+active before update position 0
+as
+begin
+    update events e
+       set e.comment = new.comment,
+           e.title = new.title,
+           e.created = cast(coalesce(new.created, old.created) as date)
+     where e.event_id = old.event_id;
+    update event_water_measuring w
+       set w.ph = new.ph, w.gh = new.gh, w.kh = new.kh, w.nh3 = new.nh3, w.t = new.t, w.cl = new.cl,
+           w.fe = new.fe, w.co2 = new.co2, w.cu = new.cu, w.no3 = new.no3, w.no2 = new.no2,
+           w.po4 = new.po4, w.o2 = new.o2, w.sio2 = new.sio2, w.redox = new.redox,
+           w.conductance = new.conductance
+     where w.event_id = old.event_id;
+end^
+
+create trigger vw_water_measuring_bd for vw_water_measuring
+active before delete position 0
+as
+begin
+    delete from events e where e.event_id = old.event_id;
+end^
+
+create procedure sp_newevent (type_id smallint, tank_id integer, title varchar(255), comment varchar(255),
+                              created timestamp)
+returns (event_id integer)
+as
+begin
+    if (type_id in (1, 2)) then
+        exception excstockeventfixed;
+    if (cast(created as date) > current_date) then
+        exception excfuturedate;
+    event_id = gen_id(gen_event_id, 1);
+    insert into events (event_id, tank_id, event_type_id, title, comment, created)
+    values (:event_id, :tank_id, :type_id, :title, :comment, cast(:created as date));
+    if (type_id >= 5000) then
+        insert into event_user (event_id) values (:event_id);
+end^
+
+create procedure sp_updateevent (event_id integer, tank_id integer, created date, title varchar(255),
+                                 comment varchar(255))
+as
+begin
+    if (created > current_date) then
+        exception excfuturedate;
+    update events e
+       set e.created = :created,
+           e.title = :title,
+           e.comment = :comment
+     where e.event_id = :event_id
+       and e.tank_id = :tank_id
+       and e.event_type_id not in (1, 2);
+end^
+
+create procedure sp_deleteevent (tank_id integer, event_id integer)
+as
+begin
+    if (exists (select 1 from events e
+                 where e.event_id = :event_id and e.tank_id = :tank_id and e.event_type_id in (1, 2))) then
+        exception excstockeventfixed;
+    delete from events e where e.event_id = :event_id and e.tank_id = :tank_id;
+end^
+
+/* The caption of an event as the diary lists it under its type; stock events are captioned by the
+   stock part, which replaces this body once its tables exist. */
+create procedure sp_geteventcaption (event_id integer)
+returns (caption varchar(255))
+as
+begin
+    select first 1 coalesce(nullif(trim(e.title), ''), d.name, a.name, f.title_id_txt,
+                            cast(c.volume as varchar(20)) || ' l', cast(e.created as varchar(10)))
+      from events e left join event_disease_outbreak d on d.event_id = e.event_id
+                    left join event_water_additions a on a.event_id = e.event_id
+                    left join event_filter_cleaning fc on fc.event_id = e.event_id
+                    left join filters f on f.filter_id = fc.filter_id
+                    left join event_water_changed c on c.event_id = e.event_id
+     where e.event_id = :event_id
+      into :caption;
+    suspend;
+end^
+
+/*
+ * The layers of the diary tree. arrange_type 0 (by type): event_type_id 0 lists one group per type
+ * the tank has events of, any other id that type's events. arrange_type 1 (by date): from_date null
+ * lists one group per day, a date that day's events. Group rows have event_id 0. A group of a
+ * program type carries its title's program-text number; a day group its date as text. Every row
+ * carries ChildCount, and ROOT_CHILDCOUNT the number of rows of the root layer.
+ */
+create procedure sp_geteventtree (tank_id integer, event_type_id integer, from_date date,
+                                  arrange_type smallint)
+returns (event_id integer, inout_event_type_id integer, created date, title varchar(255),
+         comment varchar(255), childcount integer, img_id integer, article_id integer,
+         root_childcount integer)
+as
+begin
+    if (arrange_type = 0 and coalesce(event_type_id, 0) = 0) then
+    begin
+        select count(distinct e.event_type_id) from events e where e.tank_id = :tank_id
+          into :root_childcount;
+        for select t.type_id, t.title_id_txt, t.cmt_id_txt, t.img_id, count(*)
+              from events e join event_type t on t.type_id = e.event_type_id
+             where e.tank_id = :tank_id
+             group by t.type_id, t.title_id_txt, t.cmt_id_txt, t.img_id
+             order by t.type_id
+              into :inout_event_type_id, :title, :comment, :img_id, :childcount
+        do
+        begin
+            event_id = 0;
+            created = null;
+            article_id = 0;
+            suspend;
+        end
+    end
+    else if (arrange_type = 0) then
+    begin
+        root_childcount = 0;
+        childcount = 0;
+        for select e.event_id, e.event_type_id, e.created, e.comment, t.img_id, e.article_id
+              from events e join event_type t on t.type_id = e.event_type_id
+             where e.tank_id = :tank_id
+               and e.event_type_id = :event_type_id
+             order by e.created desc, e.event_id desc
+              into :event_id, :inout_event_type_id, :created, :comment, :img_id, :article_id
+        do
+        begin
+            select c.caption from sp_geteventcaption(:event_id) c into :title;
+            suspend;
+        end
+    end
+    else if (from_date is null) then
+    begin
+        select count(distinct e.created) from events e where e.tank_id = :tank_id into :root_childcount;
+        for select e.created, count(*)
+              from events e
+             where e.tank_id = :tank_id
+             group by e.created
+             order by e.created desc
+              into :created, :childcount
+        do
+        begin
+            event_id = 0;
+            inout_event_type_id = 0;
+            title = cast(created as varchar(10));
+            comment = null;
+            img_id = 0;
+            article_id = 0;
+            suspend;
+        end
+    end
+    else
+    begin
+        root_childcount = 0;
+        childcount = 0;
+        for select e.event_id, e.event_type_id, e.created, e.comment, t.img_id, e.article_id,
+                   iif(e.event_type_id < 5000, t.title_id_txt, coalesce(nullif(trim(e.title), ''),
+                                                                        t.title_id_txt))
+              from events e join event_type t on t.type_id = e.event_type_id
+             where e.tank_id = :tank_id
+               and e.created = :from_date
+             order by e.event_id desc
+              into :event_id, :inout_event_type_id, :created, :comment, :img_id, :article_id, :title
+        do
+            suspend;
+    end
+end^
+
+/*
+ * Whether a text matches a search pattern. search_param bit 0 (1): case-sensitive; bit 1 (2): whole
+ * words only, words being separated by blanks and punctuation. The pattern is a value, never SQL.
+ */
+create procedure sp_searchmatch (txt varchar(2000), pattern varchar(255), search_param integer)
+returns (hit smallint)
+as
+declare variable t varchar(2004);
+declare variable p varchar(259);
+begin
+    hit = 0;
+    if (txt is null or pattern is null or pattern = '') then
+    begin
+        suspend;
+        exit;
+    end
+    t = txt;
+    p = pattern;
+    if (bin_and(coalesce(search_param, 0), 1) = 0) then
+    begin
+        t = upper(t);
+        p = upper(p);
+    end
+    if (bin_and(coalesce(search_param, 0), 2) <> 0) then
+    begin
+        t = ' ' || replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(
+                t, '.', ' '), ',', ' '), ';', ' '), ':', ' '), '!', ' '), '?', ' '), '(', ' '), ')', ' '),
+                '"', ' '), '-', ' ') || ' ';
+        p = ' ' || trim(p) || ' ';
+    end
+    if (position(p in t) > 0) then
+        hit = 1;
+    suspend;
+end^
+
+/*
+ * Events of a tank whose title, comment, caption or (for the keeper's types) type title matches.
+ * title: for the program's types the type's program-text number unless the event has a title.
+ */
+create procedure sp_searchevent (pattern varchar(255), tank_id integer, search_param integer)
+returns (event_id integer, event_type_id integer, created date, title varchar(255), comment varchar(255))
+as
+declare variable own_title varchar(255);
+declare variable type_title varchar(255);
+declare variable caption varchar(255);
+begin
+    for select e.event_id, e.event_type_id, e.created, e.title, e.comment, t.title_id_txt
+          from events e join event_type t on t.type_id = e.event_type_id
+         where e.tank_id = :tank_id
+         order by e.created desc, e.event_id desc
+          into :event_id, :event_type_id, :created, :own_title, :comment, :type_title
+    do
+    begin
+        select c.caption from sp_geteventcaption(:event_id) c into :caption;
+        if (exists (select 1 from sp_searchmatch(:own_title, :pattern, :search_param) m where m.hit = 1)
+            or exists (select 1 from sp_searchmatch(:comment, :pattern, :search_param) m where m.hit = 1)
+            or exists (select 1 from sp_searchmatch(:caption, :pattern, :search_param) m where m.hit = 1)
+            or (event_type_id >= 5000
+                and exists (select 1 from sp_searchmatch(:type_title, :pattern, :search_param) m where m.hit = 1))) then
+        begin
+            title = coalesce(nullif(trim(own_title), ''), type_title);
+            suspend;
+        end
+    end
+end^
+
+/* The keeper's own event types. */
+create procedure sp_getusereventtype
+returns (type_id integer, title_id_txt varchar(255), cmt_id_txt varchar(255), img_id integer)
+as
+begin
+    for select t.type_id, t.title_id_txt, t.cmt_id_txt, t.img_id
+          from event_type t
+         where t.type_id >= 5000
+         order by upper(t.title_id_txt)
+          into :type_id, :title_id_txt, :cmt_id_txt, :img_id
+    do
+        suspend;
+end^
+
+set term ; ^
+commit;
