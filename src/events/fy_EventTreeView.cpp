@@ -1,0 +1,337 @@
+#include "events/fy_EventTreeView.h"
+
+#include "db/fy_Query.h"
+#include "settings/fy_Config.h"
+#include "texts/fy_ProgramTexts.h"
+
+#include <QItemSelectionModel>
+#include <QSettings>
+
+namespace {
+const QString kArrangeType = QStringLiteral("ArrangeType");
+// Types below this are the program's own: their titles are program-text numbers.
+constexpr int kFirstUserType = 5000;
+} // namespace
+
+std::unique_ptr<TfyVtNodeData> TfyEventNodeData::Clone() const
+{
+    return std::make_unique<TfyEventNodeData>(*this);
+}
+
+TEventTreeOptions::TEventTreeOptions(TfyEventTreeView &tree)
+    : m_tree(tree)
+{
+}
+
+TEventTreeOptions::~TEventTreeOptions()
+{
+    if (!m_registryPath.isEmpty())
+        Save();
+}
+
+void TEventTreeOptions::SetRegistryPath(const QString &Path)
+{
+    if (Path == m_registryPath)
+        return;
+    m_registryPath = Path;
+    if (!m_registryPath.isEmpty())
+        load();
+}
+
+void TEventTreeOptions::SetArrangeType(TArrangeType Value)
+{
+    if (Value == m_arrangeType)
+        return;
+    m_arrangeType = Value;
+    if (m_tree.Active()) {
+        m_tree.SetActive(false);
+        m_tree.SetActive(true);
+    }
+}
+
+QString TEventTreeOptions::ArrangeTypeName(TArrangeType Value)
+{
+    return Value == atByEventType ? QStringLiteral("atByEventType") : QStringLiteral("atByEventDate");
+}
+
+void TEventTreeOptions::load()
+{
+    const std::unique_ptr<QSettings> store =
+        Config().OpenStore(m_registryPath + QStringLiteral("\\EventTrees"));
+    if (!store->contains(kArrangeType))
+        return;
+    const QString name = store->value(kArrangeType).toString();
+    if (name == ArrangeTypeName(atByEventType))
+        SetArrangeType(atByEventType);
+    else if (name == ArrangeTypeName(atByEventDate))
+        SetArrangeType(atByEventDate);
+}
+
+void TEventTreeOptions::Save() const
+{
+    const std::unique_ptr<QSettings> store =
+        Config().OpenStore(m_registryPath + QStringLiteral("\\EventTrees"));
+    store->setValue(kArrangeType, ArrangeTypeName(m_arrangeType));
+}
+
+TfyEventTreeView::TfyEventTreeView(QWidget *parent)
+    : TFinnDBTreeView(parent)
+    , m_options(std::make_unique<TEventTreeOptions>(*this))
+{
+}
+
+TfyEventTreeView::~TfyEventTreeView()
+{
+    m_options.reset();
+}
+
+void TfyEventTreeView::SetTank(int TankId)
+{
+    if (TankId == m_tankId)
+        return;
+    m_tankId = TankId;
+    SetActive(false);
+    if (m_tankId > 0)
+        SetActive(true);
+}
+
+rEventData &TfyEventTreeView::RecOf(TfyVtNode *Node)
+{
+    return Node->DataAs<TfyEventNodeData>()->Rec;
+}
+
+TfyVtNode *TfyEventTreeView::FindTypeGroup(int TypeId)
+{
+    for (TfyVtNode *node = GetFirst(); node; node = GetNextSibling(node)) {
+        if (RecOf(node).EventTypeId == TypeId)
+            return node;
+    }
+    return nullptr;
+}
+
+TfyVtNode *TfyEventTreeView::FindDateGroup(const QDate &Date)
+{
+    for (TfyVtNode *node = GetFirst(); node; node = GetNextSibling(node)) {
+        if (RecOf(node).Created.date() == Date)
+            return node;
+    }
+    return nullptr;
+}
+
+TBookmark TfyEventTreeView::GetNodeBookmark(TfyVtNode *Node)
+{
+    return Node->Data()->Clone();
+}
+
+TfyVtNode *TfyEventTreeView::FindNodeByBookmark(const TfyVtNodeData &Bookmark)
+{
+    const rEventData &mark = static_cast<const TfyEventNodeData &>(Bookmark).Rec;
+    TfyVtNode *group = nullptr;
+    if (byType()) {
+        group = FindTypeGroup(mark.EventTypeId);
+        if (!mark.Created.isValid())
+            return group;
+    } else {
+        group = FindDateGroup(mark.Created.date());
+        if (mark.EventId == 0)
+            return group;
+    }
+    for (TfyVtNode *node = group ? GetFirstChild(group) : nullptr; node; node = GetNextSibling(node)) {
+        if (RecOf(node).EventId == mark.EventId)
+            return node;
+    }
+    return nullptr;
+}
+
+void TfyEventTreeView::UpdateNodeHint(TfyVtNode *)
+{
+}
+
+void TfyEventTreeView::selectAndFocus(TfyVtNode *node)
+{
+    if (node)
+        selectionModel()->setCurrentIndex(IndexOf(node),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+bool TfyEventTreeView::selectedOrSelect(TfyVtNode *node, TfyVtNodeData *&Data)
+{
+    if (Selected(node)) {
+        Data = node->Data();
+        return true;
+    }
+    selectAndFocus(node);
+    return false;
+}
+
+bool TfyEventTreeView::NodeInserted(TfyVtNodeData *&Data)
+{
+    const TfyEventNodeData mark = *static_cast<const TfyEventNodeData *>(Data);
+    if (byType()) {
+        TfyVtNode *group = FindTypeGroup(mark.Rec.EventTypeId);
+        InvalidateLayer(group);
+        // The group may be new (or gone) after the root layer was read again.
+        group = FindTypeGroup(mark.Rec.EventTypeId);
+        TfyVtNode *node = FindNodeByBookmark(mark);
+        if (!node) {
+            if (group && !GetFirstChild(group)) {
+                // The type's last event went: reading the root layer again drops its group.
+                InvalidateLayer(nullptr);
+                group = GetFirst();
+            }
+            selectAndFocus(group);
+            return false;
+        }
+        return selectedOrSelect(node, Data);
+    }
+    TfyVtNode *group = FindDateGroup(mark.Rec.Created.date());
+    if (group) {
+        InvalidateLayer(group);
+        if (TfyVtNode *node = FindNodeByBookmark(mark))
+            return selectedOrSelect(node, Data);
+        if (GetFirstChild(group)) {
+            selectAndFocus(group);
+        } else {
+            // The day's last event went: reading the root layer again drops its group.
+            InvalidateLayer(nullptr);
+        }
+        return false;
+    }
+    RefreshTree(true);
+    group = FindDateGroup(mark.Rec.Created.date());
+    if (group) {
+        SetExpanded(group, true);
+        selectAndFocus(GetFirstChild(group));
+    }
+    return false;
+}
+
+bool TfyEventTreeView::NodeChanged(TfyVtNodeData *&Data)
+{
+    std::vector<TfyVtNode *> selected = SelectedNodes();
+    const int remembered = selected.size() == 1 ? RecOf(selected.front()).EventId : -1;
+    RefreshTree(true);
+    selected = SelectedNodes();
+    if (selected.size() == 1) {
+        if (remembered != static_cast<const TfyEventNodeData *>(Data)->Rec.EventId)
+            return false;
+        Data = selected.front()->Data();
+        return true;
+    }
+    TfyVtNode *first = GetFirst();
+    if (!first)
+        return true;
+    selectAndFocus(first);
+    return false;
+}
+
+std::unique_ptr<TfyVtNodeData> TfyEventTreeView::NewNodeData()
+{
+    return std::make_unique<TfyEventNodeData>();
+}
+
+QString TfyEventTreeView::DoGetNodeLayerSQL(TfyVtNode *ParentNode)
+{
+    TFinnDBTreeView::DoGetNodeLayerSQL(ParentNode);
+    return byType() ? QStringLiteral("select * from sp_geteventtree(:tank_id, :event_type_id, null,  0)")
+                    : QStringLiteral("select * from sp_geteventtree(:tank_id, null, :from_date,  1)");
+}
+
+void TfyEventTreeView::DoInitNodeLayerParams(TfyVtNode *ParentNode, TfyQuery &Query)
+{
+    TFinnDBTreeView::DoInitNodeLayerParams(ParentNode, Query);
+    Query.setParam(QStringLiteral("tank_id"), m_tankId);
+    const bool root = ParentNode->IsRoot();
+    if (byType())
+        Query.setParam(QStringLiteral("event_type_id"), root ? 0 : RecOf(ParentNode).EventTypeId);
+    else
+        Query.setParam(QStringLiteral("from_date"),
+                       root ? QVariant() : QVariant(RecOf(ParentNode).Created.date()));
+}
+
+QString TfyEventTreeView::titleOf(int eventId, int typeId, const QVariant &title) const
+{
+    // By date the events carry their type's title, by type the groups do.
+    const bool numbered = typeId < kFirstUserType && (byType() ? eventId == 0 : eventId > 0);
+    if (numbered) {
+        bool ok = false;
+        const int number = title.toString().trimmed().toInt(&ok);
+        if (ok)
+            return GetProgramText(number);
+    }
+    return title.toString();
+}
+
+void TfyEventTreeView::DoInitNodeRowData(TfyVtNode *Node, TfyQuery &Query)
+{
+    TFinnDBTreeView::DoInitNodeRowData(Node, Query);
+    rEventData &rec = RecOf(Node);
+    rec.TankId = m_tankId;
+    rec.EventId = Query.field(QStringLiteral("EVENT_ID")).toInt();
+    rec.EventTypeId = Query.field(QStringLiteral("INOUT_EVENT_TYPE_ID")).toInt();
+    const QDate created = Query.field(QStringLiteral("CREATED")).toDate();
+    rec.Created = created.isValid() ? created.startOfDay() : QDateTime();
+    rec.Title = titleOf(rec.EventId, rec.EventTypeId, Query.field(QStringLiteral("TITLE")));
+    rec.Comment = Query.field(QStringLiteral("COMMENT")).toString();
+    rec.ChildCount = Query.field(QStringLiteral("CHILDCOUNT")).toInt();
+    rec.ImageIndex = Query.field(QStringLiteral("IMG_ID")).toInt();
+    rec.ArticleId = Query.field(QStringLiteral("ARTICLE_ID")).toInt();
+}
+
+QString TfyEventTreeView::DoGetRefreshSQL(TfyVtNode *Node)
+{
+    TFinnDBTreeView::DoGetRefreshSQL(Node);
+    const bool group = RecOf(Node).EventId == 0;
+    if (byType())
+        return group ? QStringLiteral("select * from sp_geteventtree(:tank_id, 0, null,  0)"
+                                      " where inout_event_type_id = :event_type_id")
+                     : QStringLiteral("select * from sp_geteventtree(:tank_id, :event_type_id, null, 0)"
+                                      " where event_id = :event_id");
+    return group ? QStringLiteral(
+               "select * from sp_geteventtree(:tank_id, null, null, 1) where created = :created")
+                 : QStringLiteral("select * from sp_geteventtree(:tank_id, null, :from_date,  1)"
+                                  " where event_id = :event_id");
+}
+
+void TfyEventTreeView::DoInitRefreshSQLParams(TfyVtNode *Node, TfyQuery &Query)
+{
+    TFinnDBTreeView::DoInitRefreshSQLParams(Node, Query);
+    const rEventData &rec = RecOf(Node);
+    Query.setParam(QStringLiteral("tank_id"), m_tankId);
+    if (rec.EventId == 0) {
+        if (byType())
+            Query.setParam(QStringLiteral("event_type_id"), rec.EventTypeId);
+        else
+            Query.setParam(QStringLiteral("created"), rec.Created.date());
+        return;
+    }
+    Query.setParam(QStringLiteral("event_id"), rec.EventId);
+    if (byType())
+        Query.setParam(QStringLiteral("event_type_id"), rec.EventTypeId);
+    else
+        Query.setParam(QStringLiteral("from_date"), rec.Created.date());
+}
+
+void TfyEventTreeView::DoRefreshNodeData(TfyVtNode *Node, TfyVtNodeData *NodeData, TfyQuery &Query)
+{
+    TFinnDBTreeView::DoRefreshNodeData(Node, NodeData, Query);
+    if (Query.eof())
+        return;
+    rEventData &rec = static_cast<TfyEventNodeData *>(NodeData)->Rec;
+    rec.EventId = Query.field(QStringLiteral("EVENT_ID")).toInt();
+    rec.EventTypeId = Query.field(QStringLiteral("INOUT_EVENT_TYPE_ID")).toInt();
+    const QDate created = Query.field(QStringLiteral("CREATED")).toDate();
+    rec.Created = created.isValid() ? created.startOfDay() : QDateTime();
+    rec.Title = titleOf(rec.EventId, rec.EventTypeId, Query.field(QStringLiteral("TITLE")));
+    rec.Comment = Query.field(QStringLiteral("COMMENT")).toString();
+    rec.ChildCount = Query.field(QStringLiteral("CHILDCOUNT")).toInt();
+    rec.ArticleId = Query.field(QStringLiteral("ARTICLE_ID")).toInt();
+    rec.TankId = m_tankId;
+}
+
+QString TfyEventTreeView::GetNodeText(TfyVtNode *Node, int Column)
+{
+    if (Column != 0 || !Node->Data())
+        return {};
+    return RecOf(Node).Title;
+}
