@@ -21,6 +21,7 @@ packages=(build-essential cmake ninja-build pkg-config clang-format
     firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
     zlib1g-dev libssl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
+    adwaita-icon-theme
     xvfb xauth)
 
 missing=()

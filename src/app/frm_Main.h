@@ -1,19 +1,62 @@
 #pragma once
 
 #include "app/fy_AppMsg.h"
+#include "app/fy_MonthRange.h"
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
+class QAbstractButton;
+class QButtonGroup;
+class QCalendarWidget;
+class QComboBox;
 class QLabel;
+class QLineEdit;
+class QMenu;
+class QSplitter;
+class QStackedWidget;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class QVBoxLayout;
+class TdmActions;
 class TfyApplicationEvents;
 class TfyDataModules;
+class TfyHeaderPanel;
 class TFinnDBProperties;
+
+/// The views of the main window, in the codes every part of the program uses.
+enum TActivePage
+{
+    apSpecies = 0,
+    apStock,
+    apEvent,
+    apTask,
+    apContact,
+    apStatistic,
+    apExpenses,
+    apNone
+};
+
+/// One item of the tank box, the kingdom box or the user event menu: a title and its id.
+struct TfyBoxItem
+{
+    QString title;
+    int id = 0;
+};
+using TfyBoxProvider = std::function<std::vector<TfyBoxItem>()>;
 
 /// The application's main window. Loading it brings the program up: settings, language and
 /// texts, the database with its version check, the settings object; closing it stores the
 /// layout, and destroying it writes the settings, the only moment they reach the store.
+///
+/// Seven views share the window: a ribbon on top, the navigation pane on the left with the
+/// view's tree or filters, the detail area in the middle, the edit panel with the view's command
+/// links on the right. The subsystems that fill trees, pages and boxes hand in their content
+/// through the providers and the pages the window exposes.
 class TfrmMain : public QMainWindow
 {
     Q_OBJECT
@@ -33,18 +76,139 @@ public:
 
     QString StatusText() const;
 
+    /// The view shown (TActivePage); apNone before the first switch.
+    int CurrentView() const { return m_currentView; }
+    /// Shows the view's pages, groups and "New" menu; switching to the current view does nothing.
+    void SwitchView(int view);
+    /// "Blue", "Silver" or "Black", ignoring case; any other name is Blue.
+    void ApplyColorScheme(const QString &name);
+    QString ColorSchemeName() const { return m_colorScheme; }
+
+    /// Refills the tank box when asked, then selects the current tank (or the first, or none);
+    /// the selection becomes the current tank.
+    void RefreshTankBox(bool refill);
+    /// Refills the kingdom box, keeping the chosen kingdom where it is still there.
+    void RefreshKingdomBox();
+    void RebuildUserEventMenu();
+    void SetTankProvider(TfyBoxProvider provider) { m_tankProvider = std::move(provider); }
+    /// kingdomChosen receives the id of the chosen kingdom, -1 for none.
+    void SetKingdomProvider(TfyBoxProvider provider, std::function<void(int)> kingdomChosen = {});
+    void SetUserEventProvider(TfyBoxProvider provider) { m_userEventProvider = std::move(provider); }
+    int CurrentKingdomId() const { return m_kingdomId; }
+    /// The database is open and its texts loaded: the kingdom box has items.
+    bool DataReady() const;
+
+    bool EditPanelVisible() const;
+    void SetEditPanelVisible(bool visible);
+    int NavigationPaneWidth() const { return m_navWidth; }
+    void SetNavigationPaneWidth(int width);
+    int EditPanelWidth() const { return m_editWidth; }
+    void SetEditPanelWidth(int width);
+    /// How many navigation items show as large buttons; the others sit as icons below them.
+    int LargeNavigationItems() const { return m_largeNavItems; }
+    void SetLargeNavigationItems(int count);
+
+    /// Months of the checked range buttons: 0, 3, 6, 12, or -1 for no range.
+    int StatisticTimeRange() const;
+    int ExpensesTimeRange() const;
+    TfyMonthRange StatisticRange() const;
+    TfyMonthRange ExpensesRange() const;
+    QString ExpensesCaption() const;
+    QString DetailCaption() const;
+
+    /// Opens help for a context; nothing when help is not set up.
+    void ShowHelp(int context);
+    /// The topic F1 opens for a control: its own or its panel's where that is more specific than
+    /// the main help, the main help otherwise.
+    int HelpContextFor(const QWidget *control) const;
+    TdmActions &Actions() const { return *m_actions; }
+
+    QTabWidget *MainRibbon = nullptr;
+    QToolBar *BarQuickAcc = nullptr;
+    QMenu *MaindxBarApplicationMenu = nullptr;
+    QToolButton *dxNewItem = nullptr;
+    QMenu *dxsiUserEvent = nullptr;
+    QComboBox *dxComboTank = nullptr;
+    QComboBox *dxComboKingdom = nullptr;
+    QLineEdit *dxbbSearch = nullptr;
+    TfyHeaderPanel *LFP = nullptr;
+    QWidget *FNavigationPane = nullptr;
+    QStackedWidget *FNavNotebook = nullptr;
+    QSplitter *NxSplitter1 = nullptr;
+    QSplitter *RPSpliter = nullptr;
+    TfyHeaderPanel *FNavPaneDetails = nullptr;
+    QStackedWidget *PCDetails = nullptr;
+    TfyHeaderPanel *FEditToolPanel = nullptr;
+    QStackedWidget *PCEdit = nullptr;
+    QCalendarWidget *FCalendarPanel = nullptr;
+
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     bool OpenDatabase();
     bool CheckDatabaseVersion();
     void SetupHelp();
 
+    void buildRibbon();
+    void buildNavigation();
+    void buildDetails();
+    void buildEditPanel();
+    void buildPopupMenus();
+    QMenu *buildMenu(const QString &name, const QStringList &items);
+    QWidget *navigationPage(const QString &name);
+    QButtonGroup *radioGroup(QVBoxLayout *layout,
+                             const QString &groupName,
+                             const std::vector<std::pair<QString, int>> &buttons);
+    void chooseNavigationItem(int item);
+    void layoutNavigationItems();
+    void applySplitterSizes();
+    void applyWindowTexts();
+    void setDetailCaption(const QString &caption);
+    void renewDetailCaption();
+    void rebuildNewMenu();
+    void tankBoxChanged(int index);
+    void kingdomBoxChanged(int index);
+    void setQuickAccessBelow(bool below);
+    void setRibbonMinimized(bool minimized);
+    void restoreLayout();
+    void saveLayout();
+
     TfyDataModules &m_modules;
     QString m_databaseOverride;
-    TfyApplicationEvents *aefrmMain;
-    QLabel *lblStatusVersion;
+    TfyApplicationEvents *aefrmMain = nullptr;
+    QLabel *lblStatusVersion = nullptr;
     std::unique_ptr<TFinnDBProperties> m_properties;
+    std::unique_ptr<TdmActions> m_actions;
     bool m_started = false;
+
+    QVBoxLayout *m_ribbonLayout = nullptr;
+    QMenu *m_newMenu = nullptr;
+    QMenu *pmRibbon = nullptr;
+    QAction *m_qatBelow = nullptr;
+    QAction *m_qatAbove = nullptr;
+    QAction *m_minimizeRibbon = nullptr;
+    QAction *m_customizeQat = nullptr;
+    bool m_quickAccessBelow = false;
+    std::vector<QToolButton *> m_navItems;
+    QVBoxLayout *m_largeItems = nullptr;
+    QLayout *m_smallItems = nullptr;
+    QButtonGroup *m_statisticTime = nullptr;
+    QButtonGroup *m_expensesFilter = nullptr;
+    QButtonGroup *m_expensesTime = nullptr;
+
+    int m_currentView = apNone;
+    QString m_colorScheme;
+    int m_navWidth = 240;
+    int m_editWidth = 160;
+    int m_largeNavItems = 7;
+    bool m_tankBoxFilled = false;
+    int m_kingdomId = -1;
+    TfyBoxProvider m_tankProvider;
+    TfyBoxProvider m_kingdomProvider;
+    TfyBoxProvider m_userEventProvider;
+    std::function<void(int)> m_kingdomChosen;
+    std::function<void(int)> m_help;
 };

@@ -9,6 +9,9 @@ TfyDataModules::TfyDataModules(const TfyAppPaths &paths)
     params.database = paths.databaseFile;
     dmFinnDB = std::make_unique<TdmFinnDB>(params);
     dmService = std::make_unique<TdmService>(dmFinnDB->dbFinn);
+    dmSpecies = std::make_unique<TdmSpecies>(dmFinnDB->dbFinn, dmFinnDB->trFinn);
+    dmStatistic = std::make_unique<TdmStatistic>(dmFinnDB->dbFinn);
+    dmTanks = std::make_unique<TdmTanks>(dmFinnDB->dbFinn);
     dmUpdate = std::make_unique<TdmUpdate>(*dmFinnDB);
 }
 
@@ -16,6 +19,9 @@ TfyDataModules::~TfyDataModules()
 {
     // The connection goes last: every other module borrows it.
     dmUpdate.reset();
+    dmTanks.reset();
+    dmStatistic.reset();
+    dmSpecies.reset();
     dmService.reset();
     dmFinnDB.reset();
     dmMessages.reset();

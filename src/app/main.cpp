@@ -46,6 +46,10 @@ int main(int argc, char *argv[])
             QCoreApplication::processEvents();
             return 1;
         }
+        if (ApplicationTerminated()) {
+            mainWindow.reset();
+            return 0;
+        }
         mainWindow->show();
         const int rc = TfyApplication::exec();
         mainWindow.reset(); // writes the settings

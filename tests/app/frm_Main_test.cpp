@@ -11,7 +11,10 @@
 #include "texts/fy_Translator.h"
 #include "update/dm_Update.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
+#include <QWidget>
 
 TEST(DatabaseVersion, ComparedAsTextAgainstTheProgramsVersion)
 {
@@ -103,19 +106,31 @@ TEST_F(StartupTest, OtherVersionsEndTheStart)
     const Case cases[] = {
         {2, 1, "Datenbank zu neu"},
         {4, 0, "Datenbank zu neu"},
-        {1, 9, "Datenbank 1.9 zu alt, gebraucht 2.0"},
-        {10, 0, "Datenbank 10.0 zu alt, gebraucht 2.0"},
+        {1, 9, nullptr}, // older: the update dialog
+        {10, 0, nullptr},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.major * 100 + c.minor);
         window.reset();
         modules.reset();
         ResetApplicationTerminated();
         messages.shown.clear();
         setVersion(c.major, c.minor);
+        QString dialog;
+        QTimer::singleShot(0, [&dialog] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                dialog = modal->objectName();
+                modal->close(); // the keeper cancels
+            }
+        });
         EXPECT_FALSE(start());
         EXPECT_TRUE(ApplicationTerminated());
-        EXPECT_TRUE(shown(QString::fromUtf8(c.text)));
+        if (c.text) {
+            EXPECT_TRUE(shown(QString::fromUtf8(c.text)));
+            EXPECT_TRUE(dialog.isEmpty());
+        } else {
+            EXPECT_EQ(dialog, QStringLiteral("frmUpdate"));
+        }
     }
 }
 
