@@ -9,9 +9,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QSocketNotifier>
 
+#include <csignal>
 #include <fcntl.h>
 #include <ibase.h>
+#include <unistd.h>
 
 using namespace Firebird;
 
@@ -50,14 +53,28 @@ std::function<void()> &terminationHandler()
     return handler;
 }
 
-// Called on the engine's own thread when a signal asks it to shut down.
-int onShutdown(const int reason, const int mask, void *)
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int)
 {
-    if (mask != fb_shut_confirmation || reason != fb_shutrsn_signal || !terminationHandler()
-        || !QCoreApplication::instance())
-        return 0;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), terminationHandler(), Qt::QueuedConnection);
-    return 1; // refuse: the program ends by itself, with its database
+    // Only what is safe in a signal handler: the main thread reads the byte.
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+}
+
+/// SIGTERM and SIGINT go to our own handler. The embedded engine installs one of its own when it
+/// starts, which shuts the engine down and leaves the program running without its database, so
+/// ours is put back after every attach.
+void installSignalHandlers()
+{
+    if (!terminationHandler() || signalPipe[1] < 0)
+        return;
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
 }
 
 /// The engine opens the database and its lock files without close-on-exec. A program started
@@ -107,13 +124,20 @@ TfyConnection::~TfyConnection()
 
 void TfyConnection::SetTerminationHandler(std::function<void()> handler)
 {
-    static bool registered = false;
     terminationHandler() = std::move(handler);
-    if (!registered) {
-        ISC_STATUS_ARRAY status;
-        fb_shutdown_callback(status, onShutdown, fb_shut_confirmation, nullptr);
-        registered = true;
+    if (signalPipe[0] < 0 && ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) == 0
+        && QCoreApplication::instance()) {
+        auto *notifier =
+            new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+        QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+            char buffer[16];
+            while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
+            }
+            if (terminationHandler())
+                terminationHandler()();
+        });
     }
+    installSignalHandlers();
 }
 
 void TfyConnection::setParams(TfyConnectionParams params)
@@ -161,6 +185,7 @@ void TfyConnection::connect()
         raiseOpenError(e, file);
     }
     closeDescriptorsOnExec();
+    installSignalHandlers();
     ++m_generation;
     m_procedures.clear();
 }

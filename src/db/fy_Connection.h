@@ -61,9 +61,8 @@ public:
 
     Firebird::IAttachment *attachment() const;
 
-    /// The embedded engine catches SIGINT and SIGTERM to shut itself down, which would leave the
-    /// program running without its database. Instead the engine keeps running and the handler is
-    /// called on the main thread, so that the program can end in order.
+    /// SIGTERM and SIGINT call the handler on the main thread, so that the program ends in order
+    /// (the embedded engine would otherwise take the signals and shut itself down under it).
     static void SetTerminationHandler(std::function<void()> handler);
 
 private:

@@ -137,3 +137,19 @@ private:
     bool m_hasRow = false;
     mutable std::optional<qint64> m_rowsAffected = 0; // empty: not asked since the last execute()
 };
+
+/// Closes a query's cursor however its block is left.
+class TfyCloseGuard
+{
+public:
+    explicit TfyCloseGuard(TfyQuery &query)
+        : m_query(query)
+    {
+    }
+    ~TfyCloseGuard() { m_query.close(); }
+    TfyCloseGuard(const TfyCloseGuard &) = delete;
+    TfyCloseGuard &operator=(const TfyCloseGuard &) = delete;
+
+private:
+    TfyQuery &m_query;
+};

@@ -134,3 +134,22 @@ void TfyTransactionGuard::commit()
     m_transaction.commit();
     m_done = true;
 }
+
+TfyReadGuard::TfyReadGuard(TfyTransaction &transaction)
+    : m_transaction(transaction)
+    , m_owned(!transaction.active())
+{
+    if (m_owned)
+        m_transaction.start();
+}
+
+TfyReadGuard::~TfyReadGuard()
+{
+    if (!m_owned || !m_transaction.active())
+        return;
+    try {
+        m_transaction.rollback();
+    } catch (...) {
+        // Gone with the connection in the worst case.
+    }
+}

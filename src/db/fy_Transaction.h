@@ -63,3 +63,19 @@ private:
     TfyTransaction &m_transaction;
     bool m_done = false;
 };
+
+/// A short read: starts the transaction when idle and ends it afterwards (nothing was written),
+/// so that a read never leaves a transaction open to hold back the server's garbage collection. A
+/// transaction that was already running is left to its owner.
+class TfyReadGuard
+{
+public:
+    explicit TfyReadGuard(TfyTransaction &transaction);
+    ~TfyReadGuard();
+    TfyReadGuard(const TfyReadGuard &) = delete;
+    TfyReadGuard &operator=(const TfyReadGuard &) = delete;
+
+private:
+    TfyTransaction &m_transaction;
+    bool m_owned;
+};

@@ -5,6 +5,9 @@
 #include "texts/fy_ProgramTexts.h"
 
 namespace {
+using TReadScope = TfyReadGuard;
+using TCloseScope = TfyCloseGuard;
+
 const QString kWaterColumns[] = {QStringLiteral("PH"),
                                  QStringLiteral("GH"),
                                  QStringLiteral("KH"),
@@ -21,51 +24,6 @@ const QString kWaterColumns[] = {QStringLiteral("PH"),
                                  QStringLiteral("SIO2"),
                                  QStringLiteral("REDOX"),
                                  QStringLiteral("CONDUCTANCE")};
-
-/// A short read: the transaction is started when idle and ended afterwards, so that it never
-/// stays open and holds back the database's garbage collection.
-class TReadScope
-{
-public:
-    explicit TReadScope(TfyTransaction &transaction)
-        : m_transaction(transaction)
-        , m_owned(!transaction.active())
-    {
-        if (m_owned)
-            m_transaction.start();
-    }
-    ~TReadScope()
-    {
-        if (m_owned && m_transaction.active()) {
-            try {
-                m_transaction.rollback(); // nothing was written
-            } catch (...) {
-            }
-        }
-    }
-    TReadScope(const TReadScope &) = delete;
-    TReadScope &operator=(const TReadScope &) = delete;
-
-private:
-    TfyTransaction &m_transaction;
-    bool m_owned;
-};
-
-/// Closes a statement however its block is left.
-class TCloseScope
-{
-public:
-    explicit TCloseScope(TfyQuery &query)
-        : m_query(query)
-    {
-    }
-    ~TCloseScope() { m_query.close(); }
-    TCloseScope(const TCloseScope &) = delete;
-    TCloseScope &operator=(const TCloseScope &) = delete;
-
-private:
-    TfyQuery &m_query;
-};
 
 QVariant nullIfZero(int value)
 {

@@ -4,49 +4,8 @@
 #include "texts/fy_ProgramTexts.h"
 
 namespace {
-/// A short read: the transaction is started when idle and ended afterwards, so that it never
-/// stays open and holds back the database's garbage collection.
-class TReadScope
-{
-public:
-    explicit TReadScope(TfyTransaction &transaction)
-        : m_transaction(transaction)
-        , m_owned(!transaction.active())
-    {
-        if (m_owned)
-            m_transaction.start();
-    }
-    ~TReadScope()
-    {
-        if (m_owned && m_transaction.active()) {
-            try {
-                m_transaction.rollback(); // nothing was written
-            } catch (...) {
-            }
-        }
-    }
-    TReadScope(const TReadScope &) = delete;
-    TReadScope &operator=(const TReadScope &) = delete;
-
-private:
-    TfyTransaction &m_transaction;
-    bool m_owned;
-};
-
-class TCloseScope
-{
-public:
-    explicit TCloseScope(TfyQuery &query)
-        : m_query(query)
-    {
-    }
-    ~TCloseScope() { m_query.close(); }
-    TCloseScope(const TCloseScope &) = delete;
-    TCloseScope &operator=(const TCloseScope &) = delete;
-
-private:
-    TfyQuery &m_query;
-};
+using TReadScope = TfyReadGuard;
+using TCloseScope = TfyCloseGuard;
 
 void startWhenIdle(TfyTransaction &transaction)
 {

@@ -16,23 +16,6 @@ QVariant nullableDate(const QDate &date)
 }
 } // namespace
 
-TdmStatistic::TReadScope::TReadScope(TfyTransaction &transaction)
-    : m_transaction(transaction)
-    , m_owned(!transaction.active())
-{
-    m_transaction.start();
-}
-
-TdmStatistic::TReadScope::~TReadScope()
-{
-    if (m_owned && m_transaction.active()) {
-        try {
-            m_transaction.rollback(); // nothing was written
-        } catch (...) {
-        }
-    }
-}
-
 TdmStatistic::TdmStatistic(TfyConnection &dbFinn, QObject *parent)
     : QObject(parent)
     , trPower(dbFinn, QStringLiteral("trPower"))

@@ -72,18 +72,7 @@ public:
 
 protected:
     /// Starts trRead when idle and ends it afterwards, so that no read keeps a transaction open.
-    class TReadScope
-    {
-    public:
-        explicit TReadScope(TfyTransaction &transaction);
-        ~TReadScope();
-        TReadScope(const TReadScope &) = delete;
-        TReadScope &operator=(const TReadScope &) = delete;
-
-    private:
-        TfyTransaction &m_transaction;
-        bool m_owned;
-    };
+    using TReadScope = TfyReadGuard;
 
     TfyConnection &m_dbFinn;
     TfyTransaction trRead;

@@ -15,33 +15,7 @@ namespace {
 const QString kUniqueTankName = QStringLiteral("UNIQUE_TANK_NAME");
 const QString kFilterCleaning = QStringLiteral("FILTER_EVENT_FILTER_CLEANING");
 
-/// Ends a short read: the read transaction is started when idle and ended afterwards, so that it
-/// never stays open and holds back the database's garbage collection.
-class TReadScope
-{
-public:
-    explicit TReadScope(TfyTransaction &transaction)
-        : m_transaction(transaction)
-        , m_owned(!transaction.active())
-    {
-        m_transaction.start();
-    }
-    ~TReadScope()
-    {
-        if (m_owned && m_transaction.active()) {
-            try {
-                m_transaction.rollback(); // nothing was written
-            } catch (...) {
-            }
-        }
-    }
-    TReadScope(const TReadScope &) = delete;
-    TReadScope &operator=(const TReadScope &) = delete;
-
-private:
-    TfyTransaction &m_transaction;
-    bool m_owned;
-};
+using TReadScope = TfyReadGuard;
 
 /// Closes a cursor however the read ends.
 class TCursorScope
