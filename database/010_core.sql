@@ -12,6 +12,14 @@ create table finndbinfo (
 );
 
 /* The demonstration inventory (XML) and the day it was loaded; a null date means not yet. */
+/* Tanks, lexicon entries, events and stock each get an article (HTML text and pictures) row. */
+create table article (
+    article_id integer not null,
+    content    blob sub_type text,
+    constraint xpkarticle primary key (article_id)
+);
+create sequence gen_article_id;
+
 create table demo (
     source  blob sub_type text,
     created date

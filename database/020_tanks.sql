@@ -10,26 +10,6 @@
  * tank still uses cannot be deleted (the foreign keys *_ENTRY refuse it).
  */
 
-/*
- * Every tank has an article (HTML text and pictures), made with the tank. The articles part of the
- * database keeps them; tanks only need the row and its generator, so they are made here when no
- * earlier script made them.
- */
-set term ^ ;
-execute block
-as
-begin
-    if (not exists (select 1 from rdb$relations r where r.rdb$relation_name = 'ARTICLE')) then
-        execute statement 'create table article (
-                               article_id integer not null,
-                               content    blob sub_type text,
-                               constraint xpkarticle primary key (article_id))';
-    if (not exists (select 1 from rdb$generators g where g.rdb$generator_name = 'GEN_ARTICLE_ID')) then
-        execute statement 'create sequence gen_article_id';
-end^
-set term ; ^
-commit;
-
 create sequence gen_tank_id;
 create sequence gen_filter_id;
 create sequence gen_heater_id;

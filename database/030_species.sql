@@ -25,25 +25,6 @@ create exception exccannotdeletemasterdata 'Delivered master data or a row still
 create exception excsubspeciesnesting 'A sub-species cannot have sub-species of its own.';
 commit;
 
-/*
- * Articles (HTML text and pictures) are kept by the articles part of the database; the lexicon
- * only needs the row and its generator, so they are made here when no earlier script made them.
- */
-set term ^ ;
-execute block
-as
-begin
-    if (not exists (select 1 from rdb$relations r where r.rdb$relation_name = 'ARTICLE')) then
-        execute statement 'create table article (
-                               article_id integer not null,
-                               content    blob sub_type text,
-                               constraint xpkarticle primary key (article_id))';
-    if (not exists (select 1 from rdb$generators g where g.rdb$generator_name = 'GEN_ARTICLE_ID')) then
-        execute statement 'create sequence gen_article_id';
-end^
-set term ; ^
-commit;
-
 /* Fixed list of kingdoms; title_id is a program-text number. */
 create table kingdom (
     kingdom_id integer not null,
