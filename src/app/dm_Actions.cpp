@@ -2,8 +2,13 @@
 
 #include "app/frm_About.h"
 #include "app/frm_Main.h"
+#include "app/fy_DataModules.h"
+#include "app/fy_ProgramMessage.h"
 #include "db/dm_Service.h"
 #include "db/fy_GlobalVars.h"
+#include "events/fy_EventTreeView.h"
+#include "tanks/frm_ConfigTank2.h"
+#include "tanks/frm_ConfigTanks.h"
 #include "texts/fy_ProgramTexts.h"
 #include "texts/fy_Translator.h"
 
@@ -11,6 +16,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QComboBox>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -154,6 +160,11 @@ QIcon themeIcon(const char *name, int fallback)
         square.addPixmap(canvas);
     }
     return square.isNull() ? icon : square;
+}
+/// The current tank; -1 until the tanks have registered it.
+int currentTank()
+{
+    return GlobalVarNames().NameExists(TANK_ID) ? TdmTanks::GetCurrentTankId() : -1;
 }
 } // namespace
 
@@ -300,6 +311,100 @@ void TdmActions::bindCommands()
         if (m_service)
             m_service->ConfirmAndRecalculate();
     });
+    bindTankCommands();
+    bindEventCommands();
+}
+
+void TdmActions::bindTankCommands()
+{
+    const auto dataReady = [this](QAction *a) {
+        a->setEnabled(m_main.DataReady());
+    };
+    const auto tankChosen = [](QAction *a) {
+        a->setEnabled(currentTank() > 0);
+    };
+    SetUpdateRule(QStringLiteral("aNewTank"), dataReady);
+    SetUpdateRule(QStringLiteral("aShowConfigTank"), dataReady);
+    SetUpdateRule(QStringLiteral("aEditTank"), [this](QAction *a) {
+        a->setEnabled(currentTank() > 0 && m_main.dxComboTank->count() > 0);
+    });
+    SetUpdateRule(QStringLiteral("aDeleteTank"), tankChosen);
+
+    const auto openTankDialog = [this](bool edit) {
+        TfrmConfigTank2 *dialog = TfyForm::Create<TfrmConfigTank2>(*m_main.Modules().dmTanks, &m_main);
+        dialog->SetEditMode(edit);
+        dialog->exec();
+    };
+    connect(Action(QStringLiteral("aNewTank")), &QAction::triggered, this, [openTankDialog] {
+        openTankDialog(false);
+    });
+    connect(Action(QStringLiteral("aEditTank")), &QAction::triggered, this, [openTankDialog] {
+        openTankDialog(true);
+    });
+    connect(Action(QStringLiteral("aShowConfigTank")), &QAction::triggered, this, [this] {
+        TfrmConfigTanks *list = TfyForm::Create<TfrmConfigTanks>(*m_main.Modules().dmTanks, &m_main);
+        list->exec();
+    });
+    connect(Action(QStringLiteral("aDeleteTank")), &QAction::triggered, this, &TdmActions::deleteTank);
+}
+
+void TdmActions::deleteTank()
+{
+    const int tank = currentTank();
+    if (tank <= 0)
+        return;
+    if (ShowProgramMessage(
+            FormatProgramText(9, GetProgramText(261)), mtConfirmation, {mbOK, mbCancel}, mbCancel, 0)
+        != mrOk)
+        return;
+    TdmTanks &tanks = *m_main.Modules().dmTanks;
+    {
+        TfyTransactionGuard guard(tanks.trTank);
+        tanks.DeleteTank(tank, tanks.trTank);
+        guard.commit();
+    }
+    PostAppMsg(FYM_TANK_CHANGED, 0, 0);
+    // The window refills its tank box and picks another tank before the keeper goes on.
+    QCoreApplication::processEvents();
+}
+
+void TdmActions::bindEventCommands()
+{
+    const auto deletable = [this](QAction *a) {
+        const rEventData *rec = m_main.SelectedEvent();
+        a->setEnabled(rec && rec->EventTypeId > 2 && rec->EventId > 0);
+    };
+    SetUpdateRule(QStringLiteral("aEventDelete"), deletable);
+    connect(Action(QStringLiteral("aEventDelete")), &QAction::triggered, this, &TdmActions::deleteEvent);
+
+    const std::pair<const char *, TArrangeType> arrangements[] = {{"aEventSortByDate", atByEventDate},
+                                                                  {"aEventSortByType", atByEventType}};
+    for (const auto &[name, arrangement] : arrangements) {
+        SetUpdateRule(QString::fromLatin1(name), [this, arrangement = arrangement](QAction *a) {
+            a->setChecked(m_main.vtEvent->EventTreeOptions().ArrangeType() == arrangement);
+            a->setEnabled(m_main.CurrentView() == apEvent);
+        });
+        connect(
+            Action(QString::fromLatin1(name)), &QAction::triggered, this, [this, arrangement = arrangement] {
+                m_main.vtEvent->EventTreeOptions().SetArrangeType(arrangement);
+            });
+    }
+}
+
+void TdmActions::deleteEvent()
+{
+    const rEventData *selected = m_main.SelectedEvent();
+    if (!selected || selected->EventTypeId <= 2 || selected->EventId <= 0)
+        return;
+    const rEventData rec = *selected; // the node goes with the delete
+    if (ShowProgramMessage(GetProgramText(124), mtConfirmation, {mbOK, mbCancel, mbHelp}, NotInList, 0)
+        != mrOk)
+        return;
+    m_main.Modules().dmEvent->DeleteEvent(rec.TankId, rec.EventId);
+    // The water statistics are built from water changes and measurements.
+    if (rec.EventTypeId == etWaterChange || rec.EventTypeId == etWaterMeasurement)
+        PostAppMsg(FYM_EVENT_CHANGED, rec.EventTypeId, 0);
+    m_main.ShowEventRecord(rec, skInserted);
 }
 
 void TdmActions::UpdateActions()

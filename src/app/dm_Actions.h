@@ -69,6 +69,10 @@ protected:
 private:
     QAction *add(const char *name, const char *caption, const char *icon, int fallback, int helpContext);
     void bindCommands();
+    void bindTankCommands();
+    void bindEventCommands();
+    void deleteTank();
+    void deleteEvent();
     void aboutToBlock();
     void AppMsg(TfyAppMsg message, int wParm, int lParm);
 

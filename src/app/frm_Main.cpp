@@ -9,8 +9,10 @@
 #include "app/fy_MainWidgets.h"
 #include "app/fy_ProgramMessage.h"
 #include "db/fy_GlobalVars.h"
+#include "events/fy_EventTreeView.h"
 #include "settings/FinnProperties.h"
 #include "settings/fy_Config.h"
+#include "stock/fy_StockTreeView.h"
 #include "texts/fy_ProgramTexts.h"
 #include "texts/fy_Translator.h"
 #include "update/frm_Update.h"
@@ -24,6 +26,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -257,6 +260,7 @@ TfrmMain::TfrmMain(TfyDataModules &modules, const QString &databaseOverride, QWi
     buildDetails();
     buildEditPanel();
     buildPopupMenus();
+    buildTrees();
 
     NxSplitter1 = new QSplitter(Qt::Horizontal, this);
     NxSplitter1->setObjectName(QStringLiteral("NxSplitter1"));
@@ -297,6 +301,23 @@ TfrmMain::TfrmMain(TfyDataModules &modules, const QString &databaseOverride, QWi
     connect(help, &QShortcut::activated, this, [this] {
         ShowHelp(HelpContextFor(QApplication::focusWidget()));
     });
+    m_screenTips = new TfyScreenTips(this);
+    const std::pair<const char *, bool> tippedButtons[] = {{"dxbbNewTank", true},
+                                                           {"dxlbConfigTank", true},
+                                                           {"dxlbConfigEventType", true},
+                                                           {"dxlbAttrDef", true}};
+    for (const auto &[name, footer] : tippedButtons)
+        m_screenTips->Attach(findChild<QToolButton *>(QString::fromLatin1(name)), footer);
+    const std::pair<const char *, bool> tippedEntries[] = {{"aImportDatabase", true},
+                                                           {"aImportDatabase2", true},
+                                                           {"aIncreaseStock", false},
+                                                           {"aDecreaseStock", false},
+                                                           {"aCorrectStock", false}};
+    for (const auto &[name, footer] : tippedEntries)
+        m_screenTips->Attach(m_actions->Action(QString::fromLatin1(name)), footer);
+    for (QMenu *menu : findChildren<QMenu *>())
+        m_screenTips->WatchMenu(menu);
+    m_screenTips->SetFooter(GetProgramText(265));
     m_actions->UpdateActions();
 }
 
@@ -314,6 +335,11 @@ int TfrmMain::HelpContextFor(const QWidget *control) const
 
 TfrmMain::~TfrmMain()
 {
+    // The trees store their options and give their statements back while the session is there.
+    delete vtStock;
+    vtStock = nullptr;
+    delete vtEvent;
+    vtEvent = nullptr;
     m_properties.reset();
     Config().SaveSettings(kSection);
     SetMessageHelpHandler({});
@@ -879,22 +905,22 @@ QMenu *TfrmMain::buildMenu(const QString &name, const QStringList &items)
 void TfrmMain::buildPopupMenus()
 {
     // Context menus of the trees and pages; their owners attach them when they arrive.
-    buildMenu(QStringLiteral("pmStock"),
-              {QStringLiteral("aIncreaseStock"),
-               QStringLiteral("aDecreaseStock"),
-               QStringLiteral("+aMigrateStock"),
-               QStringLiteral("+aCorrectStock"),
-               QStringLiteral("aDeleteStock"),
-               QStringLiteral("+aShowStockEvents")});
-    QMenu *pmEvent = buildMenu(QStringLiteral("pmEvent"),
-                               {QStringLiteral("aNewEventFilterCleaning"),
-                                QStringLiteral("aNewEventWaterChanging"),
-                                QStringLiteral("aNewEventWaterMeasuring"),
-                                QStringLiteral("aNewEventDiseaseOutbreaking"),
-                                QStringLiteral("aNewEventWaterAddition"),
-                                QStringLiteral("+dxsiUserEvent"),
-                                QStringLiteral("+aEventEdit"),
-                                QStringLiteral("+aEventDelete")});
+    pmStock = buildMenu(QStringLiteral("pmStock"),
+                        {QStringLiteral("aIncreaseStock"),
+                         QStringLiteral("aDecreaseStock"),
+                         QStringLiteral("+aMigrateStock"),
+                         QStringLiteral("+aCorrectStock"),
+                         QStringLiteral("aDeleteStock"),
+                         QStringLiteral("+aShowStockEvents")});
+    pmEvent = buildMenu(QStringLiteral("pmEvent"),
+                        {QStringLiteral("aNewEventFilterCleaning"),
+                         QStringLiteral("aNewEventWaterChanging"),
+                         QStringLiteral("aNewEventWaterMeasuring"),
+                         QStringLiteral("aNewEventDiseaseOutbreaking"),
+                         QStringLiteral("aNewEventWaterAddition"),
+                         QStringLiteral("+dxsiUserEvent"),
+                         QStringLiteral("+aEventEdit"),
+                         QStringLiteral("+aEventDelete")});
     pmEvent->addSeparator();
     QMenu *arrange = pmEvent->addMenu(QStringLiteral("Sortieren"));
     arrange->setObjectName(QStringLiteral("dxbbChangeArrangeTypeMenu"));
@@ -930,6 +956,233 @@ void TfrmMain::buildPopupMenus()
                QStringLiteral("aSpecSelectPicture")});
 }
 
+void TfrmMain::buildTrees()
+{
+    vtStock = new TfyStockTreeView(FNavNotebook);
+    vtStock->setObjectName(QStringLiteral("vtStock"));
+    vtStock->setProperty("helpContext", 1018);
+    vtEvent = new TfyEventTreeView(FNavNotebook);
+    vtEvent->setObjectName(QStringLiteral("vtEvent"));
+    vtEvent->setProperty("helpContext", 1028);
+    const std::pair<TFinnDBTreeView *, const char *> trees[] = {{vtStock, "FPPStock"},
+                                                                {vtEvent, "FPPEvents"}};
+    for (const auto &[tree, pageName] : trees) {
+        QWidget *page = FNavNotebook->findChild<QWidget *>(QString::fromLatin1(pageName));
+        static_cast<QVBoxLayout *>(page->layout())->addWidget(tree, 1);
+        tree->SetQryCacheCount(3);
+        tree->setContextMenuPolicy(Qt::CustomContextMenu);
+        tree->installEventFilter(this);
+        connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, tree = tree] {
+            treeSelectionChanged(tree);
+        });
+    }
+    connect(vtStock, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        openContextMenu(vtStock, pmStock, pos);
+    });
+    connect(vtEvent, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        openContextMenu(vtEvent, pmEvent, pos);
+    });
+    m_stockPage = std::make_unique<rStockData>();
+    m_eventPage = std::make_unique<rEventData>();
+}
+
+void TfrmMain::attachTrees()
+{
+    TdmFinnDB &db = *m_modules.dmFinnDB;
+    for (TFinnDBTreeView *tree :
+         {static_cast<TFinnDBTreeView *>(vtStock), static_cast<TFinnDBTreeView *>(vtEvent)}) {
+        tree->SetDB(&db.dbFinn);
+        tree->SetTR(&db.trFinn);
+    }
+    vtStock->StockTreeProperties().SetRegistryPath(kSection);
+    vtEvent->EventTreeOptions().SetRegistryPath(kSection);
+}
+
+void TfrmMain::handToTrees(int tankId)
+{
+    if (!vtStock->DB())
+        return; // the database is not open yet
+    const int tank = std::max(tankId, 0);
+    if (tank != vtStock->TankId()) {
+        vtStock->SetTank(tank);
+        if (tank == 0)
+            showStockPage({}, 3);
+        if (m_currentView == apStock)
+            showFirstNode(vtStock);
+    }
+    if (tank != vtEvent->TankId()) {
+        vtEvent->SetTank(tank);
+        if (tank == 0)
+            showEventPage({});
+        if (m_currentView == apEvent)
+            showFirstNode(vtEvent);
+    }
+}
+
+void TfrmMain::showFirstNode(TFinnDBTreeView *tree)
+{
+    TfyVtNode *first = tree->Active() ? tree->GetFirst() : nullptr;
+    if (first && tree->SelectedNodes().empty())
+        tree->selectionModel()->setCurrentIndex(
+            tree->IndexOf(first), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    TfyVtNode *shown = first ? tree->FocusedNode() : nullptr;
+    if (tree == vtStock) {
+        if (shown)
+            showStockNode(shown);
+        else
+            showStockPage({}, 3);
+    } else {
+        if (shown)
+            showEventNode(shown);
+        else
+            showEventPage({});
+    }
+}
+
+void TfrmMain::treeSelectionChanged(TFinnDBTreeView *tree)
+{
+    const std::vector<TfyVtNode *> selected = tree->SelectedNodes();
+    if (selected.empty())
+        return;
+    if (tree == vtStock && m_currentView == apStock)
+        showStockNode(selected.front());
+    else if (tree == vtEvent && m_currentView == apEvent)
+        showEventNode(selected.front());
+}
+
+void TfrmMain::showStockNode(TfyVtNode *node)
+{
+    if (!node || !node->Data() || !node->Loaded())
+        return;
+    m_stockTitle = vtStock->NodeCaption(node);
+    showStockPage(TfyStockTreeView::RecOf(node), std::clamp(node->Level(), 0, 2));
+}
+
+void TfrmMain::showEventNode(TfyVtNode *node)
+{
+    if (!node || !node->Data() || !node->Loaded())
+        return;
+    m_eventTitle = vtEvent->NodeCaption(node);
+    showEventPage(TfyEventTreeView::RecOf(node));
+}
+
+void TfrmMain::showStockPage(const rStockData &rec, int kind)
+{
+    *m_stockPage = rec;
+    m_stockPage->LayerCursor = nullptr;
+    m_stockPageKind = kind;
+    if (kind == 3)
+        m_stockTitle.clear();
+    if (m_currentView == apStock)
+        renewDetailCaption();
+}
+
+void TfrmMain::showEventPage(const rEventData &rec)
+{
+    *m_eventPage = rec;
+    m_eventPage->LayerCursor = nullptr;
+    if (rec.EventId == 0 && rec.EventTypeId == 0 && !rec.Created.isValid())
+        m_eventTitle.clear();
+    if (m_currentView == apEvent)
+        renewDetailCaption();
+}
+
+const rStockData &TfrmMain::StockPageRecord() const
+{
+    return *m_stockPage;
+}
+
+const rEventData &TfrmMain::EventPageRecord() const
+{
+    return *m_eventPage;
+}
+
+int TfrmMain::SelectedStockLevel() const
+{
+    const std::vector<TfyVtNode *> selected = vtStock->SelectedNodes();
+    return selected.empty() ? -1 : selected.front()->Level();
+}
+
+const rEventData *TfrmMain::SelectedEvent() const
+{
+    const std::vector<TfyVtNode *> selected = vtEvent->SelectedNodes();
+    if (selected.empty() || !selected.front()->Data())
+        return nullptr;
+    return &TfyEventTreeView::RecOf(selected.front());
+}
+
+void TfrmMain::ShowStockRecord(const rStockData &rec, int kind)
+{
+    TfyStockNodeData mark;
+    mark.Rec = rec;
+    mark.Rec.LayerCursor = nullptr;
+    TfyVtNodeData *data = &mark;
+    if (kind == skShowOnly) {
+        m_stockTitle = rec.Title;
+        showStockPage(rec, rec.StockId > 0 ? 2 : (rec.KingdomId > 0 ? 1 : 0));
+        return;
+    }
+    if (!vtStock->Active())
+        return;
+    const bool selected = kind == skInserted ? vtStock->NodeInserted(data) : vtStock->NodeChanged(data);
+    // A node the tree selected anew is shown through the selection; one that was selected already
+    // shows its new record here.
+    if (selected && m_currentView == apStock) {
+        if (TfyVtNode *node = vtStock->FocusedNode())
+            showStockNode(node);
+    }
+}
+
+void TfrmMain::ShowEventRecord(const rEventData &rec, int kind)
+{
+    TfyEventNodeData mark;
+    mark.Rec = rec;
+    mark.Rec.LayerCursor = nullptr;
+    TfyVtNodeData *data = &mark;
+    if (kind == skShowOnly) {
+        m_eventTitle = rec.Title;
+        showEventPage(rec);
+    } else if (vtEvent->Active()) {
+        const bool selected = kind == skInserted ? vtEvent->NodeInserted(data) : vtEvent->NodeChanged(data);
+        if (selected && m_currentView == apEvent) {
+            if (TfyVtNode *node = vtEvent->FocusedNode())
+                showEventNode(node);
+        }
+    }
+    if (!vtEvent->Active() || !vtEvent->GetFirst())
+        showEventPage({});
+}
+
+void TfrmMain::openContextMenu(TFinnDBTreeView *tree, QMenu *menu, const QPoint &pos)
+{
+    // The menu acts on the node under the mouse: select it first, as a left click would.
+    const QModelIndex index = tree->indexAt(pos);
+    if (index.isValid() && !tree->selectionModel()->isSelected(index))
+        tree->selectionModel()->setCurrentIndex(
+            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_actions->UpdateActions();
+    menu->popup(tree->viewport()->mapToGlobal(pos));
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete
+        && !static_cast<QKeyEvent *>(event)->isAutoRepeat()) {
+        QAction *command = nullptr;
+        if (watched == vtStock)
+            command = m_actions->Action(QStringLiteral("aDeleteStock"));
+        else if (watched == vtEvent)
+            command = m_actions->Action(QStringLiteral("aEventDelete"));
+        if (command) {
+            m_actions->UpdateActions();
+            if (command->isEnabled())
+                command->trigger();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 bool TfrmMain::Startup()
 {
     TfyConfig &config = Config();
@@ -952,6 +1205,13 @@ bool TfrmMain::Startup()
 
     m_properties =
         std::make_unique<TFinnDBProperties>(config, db, m_modules.dmStatistic->PowerCostReceiver());
+    attachTrees();
+    SetUserEventProvider([this] {
+        std::vector<TfyBoxItem> items;
+        for (const TEventTypeRec &type : m_modules.dmEvent->GetUserEventTypes())
+            items.push_back({type.Title, type.TypeId});
+        return items;
+    });
     SetTankProvider([this] {
         std::vector<TfyBoxItem> items;
         for (const TdmTanks::TItem &tank : m_modules.dmTanks->GetTankList(false))
@@ -1066,6 +1326,10 @@ void TfrmMain::SwitchView(int view)
     PCEdit->setCurrentWidget(PCEdit->findChild<QWidget *>(QString::fromLatin1(def.editPage)));
     findChild<QToolBar *>(QStringLiteral("BarAquarium"))->parentWidget()->setVisible(def.aquarium);
     findChild<QToolBar *>(QStringLiteral("BarKingdom"))->parentWidget()->setVisible(def.kingdom);
+    if (view == apStock)
+        showFirstNode(vtStock);
+    else if (view == apEvent)
+        showFirstNode(vtEvent);
     renewDetailCaption();
     rebuildNewMenu();
 }
@@ -1132,6 +1396,12 @@ void TfrmMain::renewDetailCaption()
     }
     case apExpenses:
         setDetailCaption(ExpensesCaption());
+        break;
+    case apStock:
+        setDetailCaption(m_stockTitle);
+        break;
+    case apEvent:
+        setDetailCaption(m_eventTitle);
         break;
     default:
         // Trees, info pages and the statistics frame name what they show; until they are
@@ -1207,6 +1477,8 @@ void TfrmMain::tankBoxChanged(int index)
     const int tank = index >= 0 ? dxComboTank->itemData(index).toInt() : -1;
     if (GlobalVarNames().NameExists(TANK_ID))
         GlobalVarNames().SetValueByName(TANK_ID, tank);
+    // The trees follow the box even when the current tank did not change (first fill).
+    handToTrees(tank);
 }
 
 bool TfrmMain::EditPanelVisible() const
@@ -1283,6 +1555,8 @@ void TfrmMain::applyWindowTexts()
     for (const auto &[name, number] : paneMenu)
         if (auto *a = FNavigationPane->findChild<QAction *>(QString::fromLatin1(name)))
             a->setText(GetProgramText(number));
+    if (m_screenTips)
+        m_screenTips->SetFooter(GetProgramText(265));
 }
 
 void TfrmMain::AppMsg(TfyAppMsg message, int, int lParm)
@@ -1297,22 +1571,41 @@ void TfrmMain::AppMsg(TfyAppMsg message, int, int lParm)
             if (item->isChecked())
                 LFP->setCaption(item->text());
         layoutNavigationItems();
+        for (TFinnDBTreeView *tree :
+             {static_cast<TFinnDBTreeView *>(vtStock), static_cast<TFinnDBTreeView *>(vtEvent)})
+            if (tree->Active())
+                tree->RefreshTree(false);
         renewDetailCaption();
         applyWindowTexts();
         break;
     case FYM_TANK_SWITCHED:
         if (lParm > 0 || (lParm == -1 && dxComboTank->count() == 0)) {
+            handToTrees(lParm);
             const int index = dxComboTank->findData(lParm);
             if (index >= 0 && index != dxComboTank->currentIndex()) {
                 const QSignalBlocker block(dxComboTank);
                 dxComboTank->setCurrentIndex(index);
             }
+            if (m_currentView == apEvent)
+                showFirstNode(vtEvent);
         }
         break;
     case FYM_TANK_CHANGED:
         RefreshTankBox(true);
+        if (dxComboTank->currentIndex() < 0) {
+            handToTrees(-1);
+        } else if (vtStock->Active()) {
+            // The tank node shows the tank's title: read it again.
+            if (TfyVtNode *tankNode = vtStock->GetFirst()) {
+                vtStock->RefreshNode(tankNode);
+                if (vtStock->Selected(tankNode) && m_currentView == apStock)
+                    showStockNode(tankNode);
+            }
+        }
         break;
     case FYM_USER_EVENTS_CHANGED:
+        if (vtEvent->Active())
+            vtEvent->RefreshTree(true);
         RebuildUserEventMenu();
         break;
     default:

@@ -25,8 +25,15 @@ class QVBoxLayout;
 class TdmActions;
 class TfyApplicationEvents;
 class TfyDataModules;
+class TfyEventTreeView;
 class TfyHeaderPanel;
+class TfyScreenTips;
+class TfyStockTreeView;
+class TfyVtNode;
 class TFinnDBProperties;
+class TFinnDBTreeView;
+struct rEventData;
+struct rStockData;
 
 /// The views of the main window, in the codes every part of the program uses.
 enum TActivePage
@@ -39,6 +46,15 @@ enum TActivePage
     apStatistic,
     apExpenses,
     apNone
+};
+
+/// How ShowStockRecord and ShowEventRecord treat the tree: show the record only, read its node
+/// again, or read the layer of a record inserted or removed.
+enum TfyShowKind
+{
+    skShowOnly = 2,
+    skChanged = 3,
+    skInserted = 7
 };
 
 /// One item of the tank box, the kingdom box or the user event menu: a title and its id.
@@ -90,6 +106,19 @@ public:
     /// Refills the kingdom box, keeping the chosen kingdom where it is still there.
     void RefreshKingdomBox();
     void RebuildUserEventMenu();
+    /// Tells the stock tree about a record a stock change wrote (TfyShowKind) and shows it.
+    void ShowStockRecord(const rStockData &rec, int kind);
+    /// The same for the event tree; an empty tree leaves the event page blank.
+    void ShowEventRecord(const rEventData &rec, int kind);
+    /// The record the stock page shows; StockId 0 and KingdomId 0 with TankId 0 for nothing.
+    const rStockData &StockPageRecord() const;
+    const rEventData &EventPageRecord() const;
+    /// What the stock page shows: 0 the tank, 1 a kingdom, 2 an entry, 3 nothing.
+    int StockPageKind() const { return m_stockPageKind; }
+    /// Level of the stock tree's first selected node (0 tank, 1 kingdom, 2 entry), -1 for none.
+    int SelectedStockLevel() const;
+    /// The record of the event tree's first selected node, null for none.
+    const rEventData *SelectedEvent() const;
     void SetTankProvider(TfyBoxProvider provider) { m_tankProvider = std::move(provider); }
     /// kingdomChosen receives the id of the chosen kingdom, -1 for none.
     void SetKingdomProvider(TfyBoxProvider provider, std::function<void(int)> kingdomChosen = {});
@@ -122,6 +151,7 @@ public:
     /// the main help, the main help otherwise.
     int HelpContextFor(const QWidget *control) const;
     TdmActions &Actions() const { return *m_actions; }
+    TfyDataModules &Modules() const { return m_modules; }
 
     QTabWidget *MainRibbon = nullptr;
     QToolBar *BarQuickAcc = nullptr;
@@ -141,9 +171,14 @@ public:
     TfyHeaderPanel *FEditToolPanel = nullptr;
     QStackedWidget *PCEdit = nullptr;
     QCalendarWidget *FCalendarPanel = nullptr;
+    TfyStockTreeView *vtStock = nullptr;
+    TfyEventTreeView *vtEvent = nullptr;
+    QMenu *pmStock = nullptr;
+    QMenu *pmEvent = nullptr;
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -157,6 +192,16 @@ private:
     void buildDetails();
     void buildEditPanel();
     void buildPopupMenus();
+    void buildTrees();
+    void attachTrees();
+    void handToTrees(int tankId);
+    void treeSelectionChanged(TFinnDBTreeView *tree);
+    void showStockNode(TfyVtNode *node);
+    void showEventNode(TfyVtNode *node);
+    void showStockPage(const rStockData &rec, int kind);
+    void showEventPage(const rEventData &rec);
+    void showFirstNode(TFinnDBTreeView *tree);
+    void openContextMenu(TFinnDBTreeView *tree, QMenu *menu, const QPoint &pos);
     QMenu *buildMenu(const QString &name, const QStringList &items);
     QWidget *navigationPage(const QString &name);
     QButtonGroup *radioGroup(QVBoxLayout *layout,
@@ -211,4 +256,10 @@ private:
     TfyBoxProvider m_userEventProvider;
     std::function<void(int)> m_kingdomChosen;
     std::function<void(int)> m_help;
+    std::unique_ptr<rStockData> m_stockPage;
+    std::unique_ptr<rEventData> m_eventPage;
+    int m_stockPageKind = 3;
+    QString m_stockTitle;
+    QString m_eventTitle;
+    TfyScreenTips *m_screenTips = nullptr;
 };

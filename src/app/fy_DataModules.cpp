@@ -8,8 +8,10 @@ TfyDataModules::TfyDataModules(const TfyAppPaths &paths)
     TfyConnectionParams params;
     params.database = paths.databaseFile;
     dmFinnDB = std::make_unique<TdmFinnDB>(params);
+    dmEvent = std::make_unique<TdmEvent>(dmFinnDB->dbFinn);
     dmService = std::make_unique<TdmService>(dmFinnDB->dbFinn);
     dmSpecies = std::make_unique<TdmSpecies>(dmFinnDB->dbFinn, dmFinnDB->trFinn);
+    dmStock = std::make_unique<TdmStock>(dmFinnDB->dbFinn);
     dmStatistic = std::make_unique<TdmStatistic>(dmFinnDB->dbFinn);
     dmTanks = std::make_unique<TdmTanks>(dmFinnDB->dbFinn);
     dmUpdate = std::make_unique<TdmUpdate>(*dmFinnDB);
@@ -21,8 +23,10 @@ TfyDataModules::~TfyDataModules()
     dmUpdate.reset();
     dmTanks.reset();
     dmStatistic.reset();
+    dmStock.reset();
     dmSpecies.reset();
     dmService.reset();
+    dmEvent.reset();
     dmFinnDB.reset();
     dmMessages.reset();
 }

@@ -3,7 +3,9 @@
 #include "app/dm_Messages.h"
 #include "db/dm_FinnDB.h"
 #include "db/dm_Service.h"
+#include "events/dm_Event.h"
 #include "species/dm_Species.h"
+#include "stock/dm_Stock.h"
 #include "tanks/dm_Statistic.h"
 #include "tanks/dm_Tanks.h"
 #include "update/dm_Update.h"
@@ -25,8 +27,10 @@ public:
 
     std::unique_ptr<TdmMessages> dmMessages;
     std::unique_ptr<TdmFinnDB> dmFinnDB;
+    std::unique_ptr<TdmEvent> dmEvent;
     std::unique_ptr<TdmService> dmService;
     std::unique_ptr<TdmSpecies> dmSpecies;
+    std::unique_ptr<TdmStock> dmStock;
     std::unique_ptr<TdmStatistic> dmStatistic;
     std::unique_ptr<TdmTanks> dmTanks;
     std::unique_ptr<TdmUpdate> dmUpdate;

@@ -2,9 +2,15 @@
 
 #include <QAction>
 #include <QEnterEvent>
+#include <QHelpEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TfyHeaderPanel::TfyHeaderPanel(const QString &name, const QString &caption, QWidget *parent)
     : QFrame(parent)
@@ -113,4 +119,76 @@ TfyRibbonGroup::TfyRibbonGroup(const QString &barName, const QString &caption, Q
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
     connect(m_bar, &QToolBar::windowTitleChanged, label, &QLabel::setText);
+}
+
+TfyScreenTips::TfyScreenTips(QObject *parent)
+    : QObject(parent)
+{
+    setObjectName(QStringLiteral("tipsMain"));
+}
+
+void TfyScreenTips::Attach(QToolButton *button, bool withFooter)
+{
+    if (!button || !button->defaultAction())
+        return;
+    Attach(button->defaultAction(), withFooter);
+    button->installEventFilter(this);
+}
+
+void TfyScreenTips::Attach(QAction *action, bool withFooter)
+{
+    if (!action)
+        return;
+    for (auto &[known, footer] : m_actions)
+        if (known == action) {
+            footer = withFooter;
+            return;
+        }
+    m_actions.emplace_back(action, withFooter);
+}
+
+void TfyScreenTips::WatchMenu(QMenu *menu)
+{
+    menu->installEventFilter(this);
+}
+
+bool TfyScreenTips::hasFooter(const QAction *action) const
+{
+    for (const auto &[known, footer] : m_actions)
+        if (known == action)
+            return footer;
+    return false;
+}
+
+QString TfyScreenTips::TipFor(const QAction *action) const
+{
+    const QString caption = QString(action->text()).remove(QLatin1Char('&'));
+    QString tip = QStringLiteral("<p style='white-space:pre'><b>%1</b></p>").arg(caption.toHtmlEscaped());
+    // Without a hint of its own an action's tool tip is its caption.
+    const QString hint = action->toolTip();
+    if (!hint.isEmpty() && QString(hint).remove(QLatin1Char('&')) != caption)
+        tip += QStringLiteral("<p>%1</p>").arg(hint.toHtmlEscaped());
+    if (hasFooter(action) && !m_footer.isEmpty())
+        tip += QStringLiteral("<hr/><p><i>%1</i></p>").arg(m_footer.toHtmlEscaped());
+    return tip;
+}
+
+bool TfyScreenTips::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QObject::eventFilter(watched, event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QAction *action = nullptr;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (auto *menu = qobject_cast<QMenu *>(watched))
+        action = menu->actionAt(help->pos());
+    else if (auto *button = qobject_cast<QToolButton *>(watched))
+        action = button->defaultAction();
+    const bool known = std::any_of(m_actions.begin(), m_actions.end(), [action](const auto &entry) {
+        return entry.first == action;
+    });
+    if (!action || !known || !widget)
+        return QObject::eventFilter(watched, event);
+    QToolTip::showText(help->globalPos(), TipFor(action), widget);
+    return true;
 }

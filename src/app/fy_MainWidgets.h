@@ -3,8 +3,13 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <utility>
+#include <vector>
+
 class QAction;
+class QMenu;
 class QToolBar;
+class QToolButton;
 class QVBoxLayout;
 
 /// A panel with a caption strip on top and its content below: the navigation pane, the detail
@@ -63,4 +68,33 @@ public:
 
 private:
     QToolBar *m_bar;
+};
+
+/// Screen tips of chosen ribbon buttons and menu entries: the action's caption as header, the hint
+/// it carries (if any) below it, and for some a footer band that points to the help key.
+class TfyScreenTips : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TfyScreenTips(QObject *parent = nullptr);
+
+    /// A button bound to an action (a ribbon item).
+    void Attach(QToolButton *button, bool withFooter);
+    /// An action wherever it appears in the watched menus.
+    void Attach(QAction *action, bool withFooter);
+    void WatchMenu(QMenu *menu);
+    void SetFooter(const QString &footer) { m_footer = footer; }
+    const QString &Footer() const { return m_footer; }
+    /// The rich text of the action's tip.
+    QString TipFor(const QAction *action) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool hasFooter(const QAction *action) const;
+
+    QString m_footer;
+    std::vector<std::pair<const QAction *, bool>> m_actions;
 };

@@ -11,9 +11,14 @@ QString UseTestLanguagePack()
     static QTemporaryDir dir;
     static const QString path = [] {
         const QString file = dir.filePath(QStringLiteral("language.pack"));
-        const QByteArray programTexts = "166 Hilfe %s fehlt\r\n"
+        const QByteArray programTexts = "9 %s loeschen?\r\n"
+                                        "124 Ereignis loeschen?\r\n"
+                                        "166 Hilfe %s fehlt\r\n"
                                         "210 Datenbank %s\r\n"
                                         "216 Datenbank zu neu\r\n"
+                                        "243 Gruppe oder Eintrag waehlen\r\n"
+                                        "261 Becken mit allem\r\n"
+                                        "265 F1 fuer Hilfe\r\n"
                                         "400 gesperrt\r\n"
                                         "405 Datenbank %s zu alt, gebraucht %s\r\n";
         const QByteArray translations = "frmProbe.lblName.text=Name des Beckens\r\n"

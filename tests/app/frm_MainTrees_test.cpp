@@ -1,0 +1,481 @@
+// The main window over real tanks, diary and stock: the trees follow the tank box, the detail header
+// follows the shown node, the commands that act on the trees and tanks, and a tree that cannot be
+// read.
+
+#include "app/fy_AppMsg.h"
+#include "app/fy_MainWidgets.h"
+#include "db/fy_GlobalVars.h"
+#include "events/fy_EventTreeView.h"
+#include "fy_MainWindowTest.h"
+#include "stock/fy_StockTreeView.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QToolButton>
+
+namespace {
+const QDateTime kDay1(QDate(2024, 5, 2), QTime(8, 0));
+const QDateTime kDay2(QDate(2024, 5, 9), QTime(9, 30));
+} // namespace
+
+class MainTreesTest : public MainWindowTest
+{
+protected:
+    TfyConnection &connection() const { return modules->dmFinnDB->dbFinn; }
+
+    QVariant scalar(const QString &sql) const
+    {
+        TfyTransaction tr(connection());
+        tr.start();
+        TfyQuery q(connection(), tr);
+        q.setSql(sql);
+        q.open();
+        const QVariant value = q.eof() ? QVariant() : q.field(0);
+        q.close();
+        tr.commit();
+        return value;
+    }
+
+    int addTank(const QString &title)
+    {
+        TdmTanks &tanks = *modules->dmTanks;
+        TfyTransactionGuard guard(tanks.trTank);
+        const int id = tanks.NewTank(title, QString(), tanks.trTank, 40, 40, 80, 1);
+        guard.commit();
+        return id;
+    }
+
+    int addEvent(int tank, int type, const QDateTime &when)
+    {
+        TdmEvent &events = *modules->dmEvent;
+        TfyTransactionGuard guard(events.trEvent);
+        const int id = events.NewEvent(events.trEvent, tank, type, when, QStringLiteral("Notiz"), QString());
+        guard.commit();
+        return id;
+    }
+
+    /// Three animals of the first fish species into the tank: an entry and its stock event.
+    TNewStock addStock(int tank)
+    {
+        const QStringList ids =
+            scalar(QStringLiteral("select first 1 kingdom_id || ',' || family_id || ',' || "
+                                  "genus_id || ',' || species_id from species where "
+                                  "kingdom_id = 1 order by family_id, genus_id, species_id"))
+                .toString()
+                .split(QLatin1Char(','));
+        TdmStock &stock = *modules->dmStock;
+        TfyTransactionGuard guard(stock.trStock);
+        const TNewStock made = stock.NewStock(stock.trStock,
+                                              tank,
+                                              etStockIncrease,
+                                              ids.value(0).toInt(),
+                                              ids.value(1).toInt(),
+                                              ids.value(2).toInt(),
+                                              ids.value(3).toInt(),
+                                              0,
+                                              1,
+                                              kDay1,
+                                              0,
+                                              QString(),
+                                              QString());
+        stock.InsertStockDetail(stock.trStock, made.StockId, tank, made.EventId, 1, 3, 3, 1);
+        guard.commit();
+        return made;
+    }
+
+    /// Starts the window after the tanks exist and lets it fill its boxes.
+    void startWithData()
+    {
+        start();
+        PostAppMsg(FYM_TANK_CHANGED, 0, 0);
+        idle();
+    }
+
+    static int currentTank() { return GlobalVarNames().GetIdByName(TANK_ID); }
+
+    void selectTank(int tank)
+    {
+        window->dxComboTank->setCurrentIndex(window->dxComboTank->findData(tank));
+        idle();
+    }
+
+    void select(TFinnDBTreeView *tree, TfyVtNode *node)
+    {
+        ASSERT_NE(node, nullptr);
+        tree->selectionModel()->setCurrentIndex(
+            tree->IndexOf(node), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        idle();
+    }
+
+    /// The event node of an event id, its day expanded first.
+    TfyVtNode *eventNode(int eventId)
+    {
+        for (TfyVtNode *day = window->vtEvent->GetFirst(); day; day = window->vtEvent->GetNextSibling(day)) {
+            window->vtEvent->SetExpanded(day, true);
+            for (TfyVtNode *n = window->vtEvent->GetFirstChild(day); n;
+                 n = window->vtEvent->GetNextSibling(n))
+                if (TfyEventTreeView::RecOf(n).EventId == eventId)
+                    return n;
+        }
+        return nullptr;
+    }
+
+    int rootRows(TFinnDBTreeView *tree) const { return tree->DBModel()->rowCount(QModelIndex()); }
+};
+
+TEST_F(MainTreesTest, TreesFollowTheTankChosenInTheBox)
+{
+    start();
+    const int amazonas = addTank(QStringLiteral("Amazonas"));
+    const int malawi = addTank(QStringLiteral("Malawi"));
+    addEvent(amazonas, etWaterChange, kDay1);
+    addEvent(malawi, etWaterMeasurement, kDay1);
+    addEvent(malawi, etWaterMeasurement, kDay2);
+    addStock(amazonas);
+    PostAppMsg(FYM_TANK_CHANGED, 0, 0);
+    idle();
+
+    ASSERT_EQ(window->dxComboTank->count(), 2);
+    const int first = currentTank();
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(window->vtStock->TankId(), first);
+    EXPECT_EQ(window->vtEvent->TankId(), first);
+
+    selectTank(malawi);
+    EXPECT_EQ(currentTank(), malawi);
+    EXPECT_EQ(window->vtStock->TankId(), malawi);
+    EXPECT_EQ(window->vtEvent->TankId(), malawi);
+    EXPECT_EQ(rootRows(window->vtEvent), 2); // two days
+    ASSERT_NE(window->vtStock->GetFirst(), nullptr);
+    EXPECT_EQ(window->vtStock->NodeCaption(window->vtStock->GetFirst()), QStringLiteral("Malawi"));
+
+    selectTank(amazonas);
+    EXPECT_EQ(window->vtEvent->TankId(), amazonas);
+    EXPECT_EQ(rootRows(window->vtEvent), 1); // the water change and the stock event share a day
+    EXPECT_EQ(window->vtStock->NodeCaption(window->vtStock->GetFirst()), QStringLiteral("Amazonas"));
+
+    // A new tank announced by message joins the box; the current tank stays.
+    addTank(QStringLiteral("Zucht"));
+    PostAppMsg(FYM_TANK_CHANGED, 0, 0);
+    idle();
+    EXPECT_EQ(window->dxComboTank->count(), 3);
+    EXPECT_EQ(currentTank(), amazonas);
+    EXPECT_EQ(window->vtStock->TankId(), amazonas);
+}
+
+TEST_F(MainTreesTest, WithoutTanksTheTreesAreEmptyAndTheFirstTankFillsThem)
+{
+    startWithData();
+    EXPECT_EQ(window->dxComboTank->count(), 0);
+    EXPECT_EQ(currentTank(), -1);
+    EXPECT_FALSE(window->vtStock->Active());
+    EXPECT_EQ(window->StockPageKind(), 3);
+    EXPECT_EQ(window->DetailCaption(), QString());
+
+    const int tank = addTank(QStringLiteral("Erstes Becken"));
+    PostAppMsg(FYM_TANK_CHANGED, 0, 0);
+    idle();
+    EXPECT_EQ(currentTank(), tank);
+    EXPECT_TRUE(window->vtStock->Active());
+    EXPECT_EQ(window->StockPageKind(), 0); // the tank node, selected and shown
+    EXPECT_EQ(window->DetailCaption(), QStringLiteral("Erstes Becken"));
+}
+
+TEST_F(MainTreesTest, DetailHeaderShowsTheSelectedNodeOfTheCurrentView)
+{
+    start();
+    const int tank = addTank(QStringLiteral("Amazonas"));
+    addStock(tank);
+    addEvent(tank, etWaterChange, kDay2);
+    PostAppMsg(FYM_TANK_CHANGED, 0, 0);
+    idle();
+
+    EXPECT_EQ(window->CurrentView(), apStock);
+    EXPECT_EQ(window->DetailCaption(), QStringLiteral("Amazonas"));
+    TfyVtNode *tankNode = window->vtStock->GetFirst();
+    window->vtStock->SetExpanded(tankNode, true);
+    TfyVtNode *kingdom = window->vtStock->GetFirstChild(tankNode);
+    ASSERT_NE(kingdom, nullptr);
+    window->vtStock->SetExpanded(kingdom, true);
+    TfyVtNode *entry = window->vtStock->GetFirstChild(kingdom);
+    select(window->vtStock, entry);
+    EXPECT_EQ(window->StockPageKind(), 2);
+    EXPECT_EQ(window->DetailCaption(), window->vtStock->NodeCaption(entry));
+    EXPECT_EQ(window->SelectedStockLevel(), 2);
+
+    // Another view: the event tree's first node is selected and named.
+    window->SwitchView(apEvent);
+    ASSERT_NE(window->vtEvent->FocusedNode(), nullptr);
+    EXPECT_EQ(window->DetailCaption(), window->vtEvent->NodeCaption(window->vtEvent->GetFirst()));
+    // A selection in the hidden stock tree does not touch the header.
+    select(window->vtStock, tankNode);
+    EXPECT_EQ(window->DetailCaption(), window->vtEvent->NodeCaption(window->vtEvent->GetFirst()));
+
+    // A record shown without the tree.
+    rEventData shown;
+    shown.EventId = 77;
+    shown.EventTypeId = etWaterChange;
+    shown.Title = QStringLiteral("Wasserwechsel am Abend");
+    window->ShowEventRecord(shown, skShowOnly);
+    EXPECT_EQ(window->DetailCaption(), shown.Title);
+    EXPECT_EQ(window->EventPageRecord().EventId, 77);
+}
+
+TEST_F(MainTreesTest, ShownRecordsAreFoundInTheirTrees)
+{
+    start();
+    const int tank = addTank(QStringLiteral("Amazonas"));
+    addEvent(tank, etWaterChange, kDay1);
+    PostAppMsg(FYM_TANK_CHANGED, 0, 0);
+    idle();
+    window->SwitchView(apEvent);
+    EXPECT_EQ(rootRows(window->vtEvent), 1);
+
+    // An event written elsewhere: the tree reads its day's layer and selects it.
+    rEventData added;
+    added.EventId = addEvent(tank, etWaterMeasurement, kDay2);
+    added.TankId = tank;
+    added.EventTypeId = etWaterMeasurement;
+    added.Created = kDay2;
+    window->ShowEventRecord(added, skInserted);
+    idle();
+    window->ShowEventRecord(added, skInserted);
+    EXPECT_EQ(rootRows(window->vtEvent), 2);
+    ASSERT_NE(window->SelectedEvent(), nullptr);
+    EXPECT_EQ(window->SelectedEvent()->EventId, added.EventId);
+    EXPECT_EQ(window->EventPageRecord().EventId, added.EventId);
+
+    // A stock change: the new entry appears below its kingdom.
+    window->SwitchView(apStock);
+    const TNewStock made = addStock(tank);
+    rStockData rec;
+    rec.StockId = made.StockId;
+    rec.TankId = tank;
+    rec.KingdomId = 1;
+    const QStringList ids =
+        scalar(QStringLiteral("select family_id || ',' || genus_id || ',' || species_id from stock "
+                              "where stock_id = %1 and tank_id = %2")
+                   .arg(made.StockId)
+                   .arg(tank))
+            .toString()
+            .split(QLatin1Char(','));
+    rec.FamilyId = ids.value(0).toInt();
+    rec.GenusId = ids.value(1).toInt();
+    rec.SpeciesId = ids.value(2).toInt();
+    window->ShowStockRecord(rec, skInserted);
+    idle();
+    window->ShowStockRecord(rec, skInserted);
+    EXPECT_EQ(window->SelectedStockLevel(), 2);
+    EXPECT_EQ(window->StockPageRecord().StockId, made.StockId);
+    EXPECT_EQ(window->StockPageRecord().Count, 3);
+}
+
+TEST_F(MainTreesTest, ActionStatesFollowViewsAndSelections)
+{
+    start();
+    const int tank = addTank(QStringLiteral("Amazonas"));
+    const int change = addEvent(tank, etWaterChange, kDay1);
+    const TNewStock stock = addStock(tank);
+    PostAppMsg(FYM_TANK_CHANGED, 0, 0);
+    idle();
+    window->SwitchView(apEvent);
+    idle();
+
+    struct Case
+    {
+        const char *what;
+        int selectEvent; // event id to select; 0 the first day, -1 nothing
+        const char *action;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"a day is no event", 0, "aEventDelete", false},
+        {"a water change can go", change, "aEventDelete", true},
+        {"a water change has its dialog later", change, "aEventEdit", false},
+        {"stock events belong to the stock", stock.EventId, "aEventDelete", false},
+        {"arrangement in the diary", 0, "aEventSortByDate", true},
+        {"stock dialogs come later", 0, "aIncreaseStock", false},
+        {"a tank is chosen", 0, "aDeleteTank", true},
+        {"the chosen tank can be edited", 0, "aEditTank", true},
+        {"data is ready", 0, "aNewTank", true},
+        {"the tank list", 0, "aShowConfigTank", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        select(window->vtEvent, c.selectEvent > 0 ? eventNode(c.selectEvent) : window->vtEvent->GetFirst());
+        window->Actions().UpdateActions();
+        EXPECT_EQ(action(c.action)->isEnabled(), c.enabled);
+    }
+    EXPECT_TRUE(action("aEventSortByDate")->isChecked());
+    EXPECT_EQ(action("aIncreaseStock")->toolTip(), QStringLiteral("Gruppe oder Eintrag waehlen"));
+
+    // The arrangement toggles act on the diary only while it is shown.
+    action("aEventSortByType")->trigger();
+    EXPECT_EQ(window->vtEvent->EventTreeOptions().ArrangeType(), atByEventType);
+    window->SwitchView(apStock);
+    window->Actions().UpdateActions();
+    EXPECT_FALSE(action("aEventSortByDate")->isEnabled());
+    EXPECT_TRUE(action("aEventSortByType")->isChecked());
+}
+
+TEST_F(MainTreesTest, DeletingTheTankAsksAndTakesItsDiaryAndStockAlong)
+{
+    start();
+    const int amazonas = addTank(QStringLiteral("Amazonas"));
+    const int malawi = addTank(QStringLiteral("Malawi"));
+    addEvent(amazonas, etWaterChange, kDay1);
+    addStock(amazonas);
+    PostAppMsg(FYM_TANK_CHANGED, 0, 0);
+    idle();
+    selectTank(amazonas);
+
+    {
+        TfyMessageRecorder refuse(mrCancel);
+        action("aDeleteTank")->trigger();
+        ASSERT_EQ(refuse.shown.size(), 1u);
+        EXPECT_EQ(refuse.shown.front().text, QStringLiteral("Becken mit allem loeschen?"));
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from tanks")).toInt(), 2);
+
+    action("aDeleteTank")->trigger();
+    idle();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from tanks")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from events where tank_id = %1").arg(amazonas)).toInt(),
+              0);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from stock where tank_id = %1").arg(amazonas)).toInt(),
+              0);
+    EXPECT_EQ(window->dxComboTank->count(), 1);
+    EXPECT_EQ(currentTank(), malawi);
+    EXPECT_EQ(window->vtStock->TankId(), malawi);
+    EXPECT_EQ(window->vtEvent->TankId(), malawi);
+}
+
+TEST_F(MainTreesTest, DeleteKeyRemovesTheSelectedEventAfterAsking)
+{
+    start();
+    const int tank = addTank(QStringLiteral("Amazonas"));
+    const int change = addEvent(tank, etWaterChange, kDay1);
+    const int disease = addEvent(tank, etDiseaseOutbreak, kDay2);
+    PostAppMsg(FYM_TANK_CHANGED, 0, 0);
+    idle();
+    window->SwitchView(apEvent);
+    std::vector<std::pair<int, int>> posted;
+    TfyApplicationEvents listener;
+    QObject::connect(&listener, &TfyApplicationEvents::OnAppMsg, [&posted](TfyAppMsg message, int w, int) {
+        if (message == FYM_EVENT_CHANGED)
+            posted.emplace_back(message, w);
+    });
+    auto pressDelete = [this] {
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(window->vtEvent, &release);
+        idle();
+    };
+
+    for (const int event : {change, disease}) {
+        SCOPED_TRACE(event);
+        posted.clear();
+        select(window->vtEvent, eventNode(event));
+        messages.shown.clear();
+        pressDelete();
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown.front().text, QStringLiteral("Ereignis loeschen?"));
+        EXPECT_EQ(
+            scalar(QStringLiteral("select count(*) from events where event_id = %1").arg(event)).toInt(), 0);
+        EXPECT_EQ(eventNode(event), nullptr);
+        // The water statistics hear of water changes, not of a disease.
+        EXPECT_EQ(posted.size(), event == change ? 1u : 0u);
+    }
+    // Both days are gone: the page is blank.
+    EXPECT_EQ(rootRows(window->vtEvent), 0);
+    EXPECT_EQ(window->DetailCaption(), QString());
+}
+
+TEST_F(MainTreesTest, RightClickSelectsTheNodeAndOpensTheTreesMenu)
+{
+    start();
+    const int tank = addTank(QStringLiteral("Amazonas"));
+    addEvent(tank, etWaterChange, kDay1);
+    addEvent(tank, etWaterChange, kDay2);
+    PostAppMsg(FYM_TANK_CHANGED, 0, 0);
+    idle();
+    window->SwitchView(apEvent);
+    window->resize(1100, 720);
+    window->show();
+    idle();
+    TfyVtNode *second = window->vtEvent->GetNextSibling(window->vtEvent->GetFirst());
+    ASSERT_NE(second, nullptr);
+    const QPoint where = window->vtEvent->visualRect(window->vtEvent->IndexOf(second)).center();
+    emit window->vtEvent->customContextMenuRequested(where);
+    EXPECT_TRUE(window->vtEvent->Selected(second));
+    EXPECT_TRUE(window->pmEvent->isVisible());
+    window->pmEvent->close();
+    EXPECT_TRUE(window->pmStock->actions().contains(action("aIncreaseStock")));
+}
+
+TEST_F(MainTreesTest, UserEventTypesFillTheirMenu)
+{
+    start();
+    EXPECT_FALSE(window->dxsiUserEvent->menuAction()->isVisible());
+    TEventTypeRec type;
+    type.Title = QStringLiteral("Garnelen gefüttert");
+    TdmEvent &events = *modules->dmEvent;
+    TfyTransactionGuard guard(events.trEventType);
+    const int id = events.NewUserEventType(type);
+    guard.commit();
+    PostAppMsg(FYM_USER_EVENTS_CHANGED, 0, 0);
+    idle();
+    EXPECT_TRUE(window->dxsiUserEvent->menuAction()->isVisible());
+    ASSERT_EQ(window->dxsiUserEvent->actions().size(), 1);
+    EXPECT_EQ(window->dxsiUserEvent->actions().front()->text(), type.Title);
+    EXPECT_EQ(window->dxsiUserEvent->actions().front()->data().toInt(), id);
+}
+
+TEST_F(MainTreesTest, ScreenTipsCarryTheHelpFooterWhereTheyHaveOne)
+{
+    start();
+    idle(); // the texts of the language
+    auto *tips = window->findChild<TfyScreenTips *>();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_TRUE(tips->TipFor(action("aNewTank")).contains(QStringLiteral("F1 fuer Hilfe")));
+    const QString increase = tips->TipFor(action("aIncreaseStock"));
+    EXPECT_FALSE(increase.contains(QStringLiteral("F1 fuer Hilfe")));
+    EXPECT_TRUE(increase.contains(QStringLiteral("Gruppe oder Eintrag waehlen"))); // its disabled hint
+}
+
+TEST_F(MainTreesTest, ATreeThatCannotBeReadShowsOneMessageAndTheWindowGoesOn)
+{
+    start();
+    const int tank = addTank(QStringLiteral("Amazonas"));
+    // The stock tree's procedure fails from now on.
+    {
+        TfyTransaction tr(connection());
+        tr.start();
+        TfyQuery q(connection(), tr);
+        q.setSql(QStringLiteral("create exception fy_test_broken 'Besatz kaputt'"));
+        q.execute();
+        tr.commit();
+        tr.start();
+        q.setSql(QStringLiteral(
+            "alter procedure sp_getstocktree (tank_id integer, kingdom_id integer) "
+            "returns (stock_id integer, prev_stock_id integer, inout_kingdom_id integer, family_id integer, "
+            "genus_id integer, species_id integer, article_id integer, species_latin varchar(255), "
+            "species_title varchar(255), species_comment varchar(2000), cnt integer, childcount integer, "
+            "root_childcount integer) as begin exception fy_test_broken; suspend; end"));
+        q.execute();
+        tr.commit();
+    }
+    messages.shown.clear();
+    PostAppMsg(FYM_TANK_CHANGED, 0, 0);
+    idle();
+    idle();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown.front().kind, mtError);
+    EXPECT_TRUE(messages.shown.front().text.contains(QStringLiteral("Besatz kaputt")));
+    EXPECT_EQ(currentTank(), tank);
+    // The rest of the window works.
+    window->SwitchView(apEvent);
+    EXPECT_EQ(window->CurrentView(), apEvent);
+    EXPECT_EQ(window->vtEvent->TankId(), tank);
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
