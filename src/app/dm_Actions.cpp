@@ -7,6 +7,7 @@
 #include "db/dm_Service.h"
 #include "db/fy_GlobalVars.h"
 #include "events/fy_EventTreeView.h"
+#include "tanks/frm_ConfigPower.h"
 #include "tanks/frm_ConfigTank2.h"
 #include "tanks/frm_ConfigTanks.h"
 #include "texts/fy_ProgramTexts.h"
@@ -346,6 +347,15 @@ void TdmActions::bindTankCommands()
         list->exec();
     });
     connect(Action(QStringLiteral("aDeleteTank")), &QAction::triggered, this, &TdmActions::deleteTank);
+
+    // A new consumption entry of the current tank; editing and deleting work on the statistics'
+    // selected row.
+    SetUpdateRule(QStringLiteral("aNewPowerStatistic"), tankChosen);
+    connect(Action(QStringLiteral("aNewPowerStatistic")), &QAction::triggered, this, [this] {
+        TfrmConfigPower *dialog = TfyForm::Create<TfrmConfigPower>(*m_main.Modules().dmStatistic, &m_main);
+        dialog->SetMode(TfrmConfigPower::pmNew);
+        dialog->exec();
+    });
 }
 
 void TdmActions::deleteTank()

@@ -854,7 +854,7 @@ void TfrmMain::buildEditPanel()
           {"lbTankMisc", "aConfigTankMiscs"},
           {"lbEditStockArticle", "aShowStockContentEditor"},
           {"lbEditStockFotos", "aStockSelectPicture"}}},
-        {"thEditStatistic", {}},
+        {"thEditStatistic", {{"lbNewPowerStatistic", "aNewPowerStatistic"}}},
         {"thEditSpecies",
          {{"lbEditSynonyme", "aEditSpecSynonyme"},
           {"lbEditBiotope", "aEditSpecBiotope"},

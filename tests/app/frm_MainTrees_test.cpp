@@ -8,6 +8,7 @@
 #include "events/fy_EventTreeView.h"
 #include "fy_MainWindowTest.h"
 #include "stock/fy_StockTreeView.h"
+#include "texts/fy_Translator.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -300,6 +301,8 @@ TEST_F(MainTreesTest, ActionStatesFollowViewsAndSelections)
         {"the chosen tank can be edited", 0, "aEditTank", true},
         {"data is ready", 0, "aNewTank", true},
         {"the tank list", 0, "aShowConfigTank", true},
+        {"a power entry for the chosen tank", 0, "aNewPowerStatistic", true},
+        {"power entries are edited in the statistics", 0, "aEditPowerStatistic", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -478,4 +481,41 @@ TEST_F(MainTreesTest, ATreeThatCannotBeReadShowsOneMessageAndTheWindowGoesOn)
     EXPECT_EQ(window->CurrentView(), apEvent);
     EXPECT_EQ(window->vtEvent->TankId(), tank);
     EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+// Not a check: FY_SCREENSHOT=<file.png> renders the main window over the shipped database with one
+// tank, a little stock and a week of diary (FY_SCREENSHOT_PACK: the language pack, FY_SCREENSHOT_VIEW:
+// the view code, FY_SCREENSHOT_SCHEME: Blue, Silver or Black). tools/screenshot.sh runs it.
+TEST_F(MainTreesTest, Screenshot)
+{
+    const QString file = qEnvironmentVariable("FY_SCREENSHOT");
+    if (file.isEmpty())
+        GTEST_SKIP();
+    if (!qEnvironmentVariableIsEmpty("FY_SCREENSHOT_PACK"))
+        SetLanguagePackFile(qEnvironmentVariable("FY_SCREENSHOT_PACK"));
+    start();
+    const int tank = addTank(QStringLiteral("Amazonas 240 l"));
+    addStock(tank);
+    const QDate today = QDate::currentDate();
+    for (int day = 6; day >= 0; --day) {
+        const QDateTime when(today.addDays(-day), QTime(19, 0));
+        addEvent(tank, day % 3 == 0 ? etWaterChange : etWaterMeasurement, when);
+    }
+    PostAppMsg(FYM_TANK_CHANGED, 0, 0);
+    idle();
+    const QString scheme = qEnvironmentVariable("FY_SCREENSHOT_SCHEME");
+    if (!scheme.isEmpty())
+        window->ApplyColorScheme(scheme);
+    const int view = qEnvironmentVariableIsEmpty("FY_SCREENSHOT_VIEW")
+                         ? apStock
+                         : qEnvironmentVariableIntValue("FY_SCREENSHOT_VIEW");
+    window->SwitchView(view);
+    for (TfyVtNode *n = window->vtStock->GetFirst(); n; n = window->vtStock->GetFirstChild(n))
+        window->vtStock->SetExpanded(n, true);
+    if (TfyVtNode *day = window->vtEvent->GetFirst())
+        window->vtEvent->SetExpanded(day, true);
+    window->resize(1280, 800);
+    window->show();
+    idle();
+    EXPECT_TRUE(window->grab().save(file));
 }

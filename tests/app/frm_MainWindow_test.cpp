@@ -489,35 +489,3 @@ TEST(AboutBox, OpensOnlyWebAddresses)
         EXPECT_EQ(messages.shown.front().kind, mtError);
     }
 }
-
-// Not a check: FY_SCREENSHOT=<file.png> [FY_SCREENSHOT_PACK=<language.pack>] renders the main
-// window into a picture for the documentation.
-TEST_F(MainWindowTest, Screenshot)
-{
-    const QString file = qEnvironmentVariable("FY_SCREENSHOT");
-    if (file.isEmpty())
-        GTEST_SKIP();
-    if (!qEnvironmentVariableIsEmpty("FY_SCREENSHOT_PACK"))
-        SetLanguagePackFile(qEnvironmentVariable("FY_SCREENSHOT_PACK"));
-    start();
-    window->SetTankProvider([] {
-        return std::vector<TfyBoxItem>{{QStringLiteral("Amazonas 240 l"), 1}};
-    });
-    window->SetKingdomProvider([] {
-        return std::vector<TfyBoxItem>{{QStringLiteral("Fische"), 1}};
-    });
-    window->RefreshKingdomBox();
-    window->RefreshTankBox(true);
-    const QString scheme = qEnvironmentVariable("FY_SCREENSHOT_SCHEME");
-    if (!scheme.isEmpty())
-        window->ApplyColorScheme(scheme);
-    const int view = qEnvironmentVariableIntValue("FY_SCREENSHOT_VIEW");
-    window->SwitchView(view > 0 ? view : apStatistic);
-    window->MainRibbon->setCurrentIndex(qEnvironmentVariableIntValue("FY_SCREENSHOT_TAB"));
-    if (!qEnvironmentVariableIsEmpty("FY_SCREENSHOT_LARGE"))
-        window->SetLargeNavigationItems(qEnvironmentVariableIntValue("FY_SCREENSHOT_LARGE"));
-    window->resize(1280, 800);
-    window->show();
-    idle();
-    EXPECT_TRUE(window->grab().save(file));
-}
