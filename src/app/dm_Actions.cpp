@@ -4,6 +4,7 @@
 #include "app/frm_Main.h"
 #include "app/fy_DataModules.h"
 #include "app/fy_ProgramMessage.h"
+#include "app/fy_ThemeIcon.h"
 #include "db/dm_Service.h"
 #include "db/fy_GlobalVars.h"
 #include "events/fy_EventTreeView.h"
@@ -19,9 +20,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QIcon>
-#include <QPainter>
-#include <QPixmap>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
 
@@ -122,46 +120,6 @@ const TfyLaterAction kLaterActions[] = {
 };
 // clang-format on
 
-/// Icons come from the freedesktop icon theme; without a desktop session Qt knows no theme, so
-/// the installed Adwaita theme is named, and the style's own icons stand in for missing ones.
-QIcon themeIcon(const char *name, int fallback)
-{
-    static const bool themeReady = [] {
-        if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
-            QIcon::setThemeName(QStringLiteral("Adwaita"));
-        QStringList paths = QIcon::themeSearchPaths();
-        const QStringList system = QStandardPaths::locateAll(
-            QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory);
-        for (const QString &path : system)
-            if (!paths.contains(path))
-                paths << path;
-        QIcon::setThemeSearchPaths(paths);
-        return true;
-    }();
-    Q_UNUSED(themeReady);
-    const QIcon fallbackIcon = fallback >= 0 && qApp
-                                   ? QApplication::style()->standardIcon(QStyle::StandardPixmap(fallback))
-                                   : QIcon();
-    const QIcon icon = QIcon::fromTheme(QString::fromLatin1(name), fallbackIcon);
-    // Theme icons of one nominal size differ in their real size; square canvases keep the ribbon's
-    // captions on one line.
-    QIcon square;
-    for (const int size : {16, 24, 32}) {
-        const QPixmap pixmap = icon.pixmap(QSize(size, size));
-        if (pixmap.isNull())
-            continue;
-        QPixmap canvas(size, size);
-        canvas.fill(Qt::transparent);
-        QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QSize fitted = pixmap.size().scaled(size, size, Qt::KeepAspectRatio);
-        painter.drawPixmap(QRect(QPoint((size - fitted.width()) / 2, (size - fitted.height()) / 2), fitted),
-                           pixmap);
-        painter.end();
-        square.addPixmap(canvas);
-    }
-    return square.isNull() ? icon : square;
-}
 /// The current tank; -1 until the tanks have registered it.
 int currentTank()
 {
@@ -265,7 +223,7 @@ TdmActions::add(const char *name, const char *caption, const char *icon, int fal
     const QString actionName = QString::fromLatin1(name);
     a->setObjectName(actionName);
     a->setText(caption ? QString::fromUtf8(caption) : actionName);
-    a->setIcon(themeIcon(icon, fallback));
+    a->setIcon(ThemeIcon(icon, fallback));
     if (helpContext > 0)
         a->setProperty("helpContext", helpContext);
     m_actions.push_back(a);

@@ -1,5 +1,6 @@
 #include "stock/fy_StockTreeView.h"
 
+#include "app/fy_ThemeIcon.h"
 #include "db/fy_Connection.h"
 #include "db/fy_Query.h"
 #include "settings/fy_Config.h"
@@ -61,6 +62,16 @@ TfyStockTreeView::TfyStockTreeView(QWidget *parent)
     : TFinnDBTreeView(parent)
     , m_properties(std::make_unique<TStockTreeProperties>(*this))
 {
+    // By level: the tank, a kingdom, an entry; the fourth stands for several entries.
+    SetImages({ThemeIcon("folder"),
+               ThemeIcon("folder-documents"),
+               ThemeIcon("text-x-generic"),
+               ThemeIcon("edit-copy")});
+}
+
+int TfyStockTreeView::GetNodeImageIndex(TfyVtNode *Node)
+{
+    return Node->Data() ? RecOf(Node).ImageIndex : -1;
 }
 
 TfyStockTreeView::~TfyStockTreeView()

@@ -76,6 +76,7 @@ protected:
     void DoInitRefreshSQLParams(TfyVtNode *Node, TfyQuery &Query) override;
     void DoRefreshNodeData(TfyVtNode *Node, TfyVtNodeData *NodeData, TfyQuery &Query) override;
     QString GetNodeText(TfyVtNode *Node, int Column) override;
+    int GetNodeImageIndex(TfyVtNode *Node) override;
 
 private:
     void readRow(rStockData &rec, TfyQuery &query) const;

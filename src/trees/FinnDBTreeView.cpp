@@ -98,3 +98,17 @@ void TFinnDBTreeView::mouseMoveEvent(QMouseEvent *event)
     const QPoint at = event->position().toPoint();
     TrackHintNode(at.x(), at.y());
 }
+
+int TFinnDBTreeView::GetNodeImageIndex(TfyVtNode *)
+{
+    return -1;
+}
+
+QVariant TFinnDBTreeView::GetNodeData(TfyVtNode *Node, int Column, int Role)
+{
+    if (Role == Qt::DecorationRole && Column == 0) {
+        const int index = GetNodeImageIndex(Node);
+        return index >= 0 && index < m_images.size() ? QVariant(m_images.at(index)) : QVariant();
+    }
+    return TfyVtDBTreeView::GetNodeData(Node, Column, Role);
+}

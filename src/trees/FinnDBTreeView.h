@@ -2,6 +2,9 @@
 
 #include "trees/fy_VtDBTreeView.h"
 
+#include <QIcon>
+#include <QList>
+
 class QMouseEvent;
 
 /// The common base of the program's trees: blended selection with the normal text colour, node
@@ -27,6 +30,10 @@ public:
     /// The node whose hint was renewed last, or none.
     TfyVtNode *HintNode() const;
 
+    /// The pictures nodes show, by image index.
+    void SetImages(const QList<QIcon> &Images) { m_images = Images; }
+    const QList<QIcon> &Images() const { return m_images; }
+
     /// Sets the view's hint text for the node under the mouse.
     virtual void UpdateNodeHint(TfyVtNode *Node) = 0;
     /// Data identifies a record just inserted: the tree reads the affected layer again and selects
@@ -37,7 +44,11 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
+    /// The index of the node's picture in Images(); -1 for none.
+    virtual int GetNodeImageIndex(TfyVtNode *Node);
+    QVariant GetNodeData(TfyVtNode *Node, int Column, int Role) override;
 
 private:
+    QList<QIcon> m_images;
     quint64 m_hintNodeId = 0; // by id: the node may be gone when the mouse moves next
 };
