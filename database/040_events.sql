@@ -42,6 +42,39 @@ create table events (
 );
 create index events_tank_created on events (tank_id, created);
 create index events_tank_type on events (tank_id, event_type_id);
+/* The diary's layers list the newest first: these let them stop after the rows they show. */
+create descending index events_tank_day_desc on events (tank_id, created, event_id);
+create descending index events_tank_type_desc on events (tank_id, event_type_id, created, event_id);
+
+/*
+ * The number of a tank's events per day, per type and of its days and types, kept exact by the
+ * triggers on events so that the diary's first layer reads only the rows it shows, however long the
+ * diary is. A day or type without events has no row; a tank without events neither.
+ */
+create table event_day_count (
+    tank_id integer not null,
+    created date not null,
+    cnt     integer not null,
+    constraint xpkevent_day_count primary key (tank_id, created),
+    constraint event_day_count_tank foreign key (tank_id) references tanks (tank_id) on delete cascade
+);
+create descending index event_day_count_desc on event_day_count (tank_id, created);
+
+create table event_type_count (
+    tank_id integer not null,
+    type_id integer not null,
+    cnt     integer not null,
+    constraint xpkevent_type_count primary key (tank_id, type_id),
+    constraint event_type_count_tank foreign key (tank_id) references tanks (tank_id) on delete cascade
+);
+
+create table event_tank_count (
+    tank_id    integer not null,
+    day_count  integer not null,
+    type_count integer not null,
+    constraint xpkevent_tank_count primary key (tank_id),
+    constraint event_tank_count_tank foreign key (tank_id) references tanks (tank_id) on delete cascade
+);
 
 create table event_disease_outbreak (
     event_id integer not null,
@@ -210,6 +243,98 @@ begin
     delete from article a where a.article_id = old.article_id;
 end^
 
+/*
+ * Adds delta (1 or -1) to the counts of a tank's day and type; a null date or type leaves that count
+ * alone. A count that is missing while it is lowered belongs to a tank whose rows are being deleted
+ * with it: nothing is left to correct.
+ */
+create procedure sp_counteventrows (tank_id integer, created date, type_id integer, delta integer)
+as
+declare variable days integer = 0;
+declare variable types integer = 0;
+begin
+    if (created is not null) then
+    begin
+        update event_day_count c set c.cnt = c.cnt + :delta
+         where c.tank_id = :tank_id and c.created = :created;
+        if (row_count = 0 and delta > 0) then
+        begin
+            insert into event_day_count (tank_id, created, cnt) values (:tank_id, :created, :delta);
+            days = 1;
+        end
+        else if (delta < 0) then
+        begin
+            delete from event_day_count c where c.tank_id = :tank_id and c.created = :created and c.cnt <= 0;
+            if (row_count > 0) then
+                days = -1;
+        end
+    end
+    if (type_id is not null) then
+    begin
+        update event_type_count c set c.cnt = c.cnt + :delta
+         where c.tank_id = :tank_id and c.type_id = :type_id;
+        if (row_count = 0 and delta > 0) then
+        begin
+            insert into event_type_count (tank_id, type_id, cnt) values (:tank_id, :type_id, :delta);
+            types = 1;
+        end
+        else if (delta < 0) then
+        begin
+            delete from event_type_count c where c.tank_id = :tank_id and c.type_id = :type_id and c.cnt <= 0;
+            if (row_count > 0) then
+                types = -1;
+        end
+    end
+    if (days <> 0 or types <> 0) then
+    begin
+        update event_tank_count c
+           set c.day_count = c.day_count + :days,
+               c.type_count = c.type_count + :types
+         where c.tank_id = :tank_id;
+        if (row_count = 0 and days > 0) then
+            insert into event_tank_count (tank_id, day_count, type_count) values (:tank_id, :days, :types);
+        else if (days < 0) then
+            delete from event_tank_count c where c.tank_id = :tank_id and c.day_count <= 0;
+    end
+end^
+
+create trigger events_count_ai for events
+active after insert position 10
+as
+begin
+    execute procedure sp_counteventrows(new.tank_id, new.created, new.event_type_id, 1);
+end^
+
+create trigger events_count_ad for events
+active after delete position 10
+as
+begin
+    execute procedure sp_counteventrows(old.tank_id, old.created, old.event_type_id, -1);
+end^
+
+/* The new place is counted first: a day or type that keeps events is not removed and made again. */
+create trigger events_count_au for events
+active after update position 10
+as
+declare variable moved smallint;
+begin
+    moved = iif(new.tank_id is distinct from old.tank_id, 1, 0);
+    if (moved = 1 or new.created is distinct from old.created
+        or new.event_type_id is distinct from old.event_type_id) then
+    begin
+        execute procedure sp_counteventrows(new.tank_id,
+                                            iif(moved = 1 or new.created <> old.created, new.created, null),
+                                            iif(moved = 1 or new.event_type_id <> old.event_type_id,
+                                                new.event_type_id, null),
+                                            1);
+        execute procedure sp_counteventrows(old.tank_id,
+                                            iif(moved = 1 or new.created <> old.created, old.created, null),
+                                            iif(moved = 1 or new.event_type_id <> old.event_type_id,
+                                                old.event_type_id, null),
+                                            -1);
+    end
+end^
+
 /* A view with triggers of its own is not updated automatically: these triggers are its writes. */
 create trigger vw_water_measuring_bi for vw_water_measuring
 active before insert position 0
@@ -324,13 +449,12 @@ as
 begin
     if (arrange_type = 0 and coalesce(event_type_id, 0) = 0) then
     begin
-        select count(distinct e.event_type_id) from events e where e.tank_id = :tank_id
-          into :root_childcount;
-        for select t.type_id, t.title_id_txt, t.cmt_id_txt, t.img_id, count(*)
-              from events e join event_type t on t.type_id = e.event_type_id
-             where e.tank_id = :tank_id
-             group by t.type_id, t.title_id_txt, t.cmt_id_txt, t.img_id
-             order by t.type_id
+        root_childcount = 0;
+        select c.type_count from event_tank_count c where c.tank_id = :tank_id into :root_childcount;
+        for select t.type_id, t.title_id_txt, t.cmt_id_txt, t.img_id, c.cnt
+              from event_type_count c join event_type t on t.type_id = c.type_id
+             where c.tank_id = :tank_id
+             order by c.tank_id, c.type_id
               into :inout_event_type_id, :title, :comment, :img_id, :childcount
         do
         begin
@@ -344,12 +468,15 @@ begin
     begin
         root_childcount = 0;
         childcount = 0;
-        for select e.event_id, e.event_type_id, e.created, e.comment, t.img_id, e.article_id
-              from events e join event_type t on t.type_id = e.event_type_id
+        /* Without a join the events are read in index order and the layer stops after the rows it
+           shows; joined, the optimizer sorts every event of the type first. */
+        select t.img_id from event_type t where t.type_id = :event_type_id into :img_id;
+        for select e.event_id, e.event_type_id, e.created, e.comment, e.article_id
+              from events e
              where e.tank_id = :tank_id
                and e.event_type_id = :event_type_id
-             order by e.created desc, e.event_id desc
-              into :event_id, :inout_event_type_id, :created, :comment, :img_id, :article_id
+             order by e.tank_id desc, e.event_type_id desc, e.created desc, e.event_id desc
+              into :event_id, :inout_event_type_id, :created, :comment, :article_id
         do
         begin
             select c.caption from sp_geteventcaption(:event_id) c into :title;
@@ -358,12 +485,12 @@ begin
     end
     else if (from_date is null) then
     begin
-        select count(distinct e.created) from events e where e.tank_id = :tank_id into :root_childcount;
-        for select e.created, count(*)
-              from events e
-             where e.tank_id = :tank_id
-             group by e.created
-             order by e.created desc
+        root_childcount = 0;
+        select c.day_count from event_tank_count c where c.tank_id = :tank_id into :root_childcount;
+        for select c.created, c.cnt
+              from event_day_count c
+             where c.tank_id = :tank_id
+             order by c.tank_id desc, c.created desc
               into :created, :childcount
         do
         begin
@@ -386,7 +513,7 @@ begin
               from events e join event_type t on t.type_id = e.event_type_id
              where e.tank_id = :tank_id
                and e.created = :from_date
-             order by e.event_id desc
+             order by e.tank_id desc, e.created desc, e.event_id desc
               into :event_id, :inout_event_type_id, :created, :comment, :img_id, :article_id, :title
         do
             suspend;
@@ -474,4 +601,17 @@ begin
 end^
 
 set term ; ^
+commit;
+
+/* Counts for events that were there before their triggers: made again from the events themselves. */
+delete from event_tank_count;
+delete from event_type_count;
+delete from event_day_count;
+insert into event_day_count (tank_id, created, cnt)
+select e.tank_id, e.created, count(*) from events e group by e.tank_id, e.created;
+insert into event_type_count (tank_id, type_id, cnt)
+select e.tank_id, e.event_type_id, count(*) from events e group by e.tank_id, e.event_type_id;
+insert into event_tank_count (tank_id, day_count, type_count)
+select d.tank_id, count(*), (select count(*) from event_type_count t where t.tank_id = d.tank_id)
+  from event_day_count d group by d.tank_id;
 commit;
