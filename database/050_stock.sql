@@ -56,6 +56,8 @@ create table stock (
 );
 create unique index xak1stock on stock (stock_id);
 create index stock_tank_kingdom on stock (tank_id, kingdom_id);
+/* The current version of a species in a tank, looked up by every stock change. */
+create index stock_entry_current on stock (tank_id, kingdom_id, family_id, genus_id, species_id, next_stock_id);
 
 /* The stock event of a version; move_event_id links the two halves of a move between tanks. */
 create table event_stock_changed (
@@ -184,8 +186,10 @@ returns (created date)
 as
 begin
     created = null;
+    /* The outer join fixes the order: the version's row first, then its event by key. A plan
+       chosen while the tables are small would otherwise scan every event on each call. */
     select e.created
-      from event_stock_changed es join events e on e.event_id = es.event_id
+      from event_stock_changed es left join events e on e.event_id = es.event_id
      where es.tank_id = :tank_id and es.stock_id = :stock_id
       into :created;
     suspend;
@@ -525,7 +529,7 @@ begin
         select e.event_id, e.event_type_id, e.created, e.title, e.comment, es.client_id, es.money,
                es.change_id, t.title_id, s.cnt
           from stock s join event_stock_changed es on es.tank_id = s.tank_id and es.stock_id = s.stock_id
-                       join events e on e.event_id = es.event_id
+                       left join events e on e.event_id = es.event_id
                        join stock_changed_type t on t.change_id = es.change_id
          where s.tank_id = :tank_id and s.stock_id = :cur
           into :event_id, :event_type_id, :created, :event_title, :event_comment, :client_id, :money,
@@ -568,10 +572,12 @@ returns (caption varchar(255))
 as
 begin
     caption = null;
+    /* Outer joins keep the order: the event's stock row by key, then its version and species. */
     select first 1 sp.latin
-      from event_stock_changed es join stock s on s.tank_id = es.tank_id and s.stock_id = es.stock_id
-                                  join species sp on sp.kingdom_id = s.kingdom_id and sp.family_id = s.family_id
-                                                 and sp.genus_id = s.genus_id and sp.species_id = s.species_id
+      from event_stock_changed es
+           left join stock s on s.tank_id = es.tank_id and s.stock_id = es.stock_id
+           left join species sp on sp.kingdom_id = s.kingdom_id and sp.family_id = s.family_id
+                               and sp.genus_id = s.genus_id and sp.species_id = s.species_id
      where es.event_id = :event_id
       into :caption;
     if (caption is null) then

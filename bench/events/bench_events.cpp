@@ -35,9 +35,8 @@ constexpr double kOpenGoal = 1.2; // ten years may cost 1.2 times one year to th
 constexpr int kEtWaterMeasuring = 6;
 
 // Measurements on each of the last days; stock changes over the last 380 days, each entry's in date
-// order (10 arrive, then one leaves and one arrives by turns). The versions, events, details and
-// counts are written as the stock procedures write them, directly: through the procedures each change
-// costs more the more versions the tank already holds, and 10,000 changes per tank take minutes.
+// order (10 arrive, then one leaves and one arrives by turns), written through the stock procedures
+// as the stock dialogs write them.
 const char *const kFillScript = R"(set term ^ ;
 execute block as
 declare variable tank integer;
@@ -46,14 +45,11 @@ declare variable f integer;
 declare variable g integer;
 declare variable p integer;
 declare variable s integer;
-declare variable prev integer;
-declare variable art integer;
 declare variable e integer;
 declare variable i integer = 0;
 declare variable j integer;
 declare variable d integer;
 declare variable delta integer;
-declare variable cnt integer;
 declare variable n integer;
 begin
     select t.tank_id from tanks t where t.title_id_txt = '%1' into :tank;
@@ -78,30 +74,15 @@ begin
     do
     begin
         j = 0;
-        prev = null;
-        art = null;
-        cnt = 0;
         while (j < %4) do
         begin
             d = 380 - 19 * j - mod(i, 19);
             delta = iif(j = 0, 10, iif(mod(j, 2) = 1, -1, 1));
-            cnt = cnt + delta;
-            insert into events (tank_id, event_type_id, created)
-            values (:tank, iif(:delta < 0, 2, 1), dateadd(day, -:d, current_date))
-            returning event_id into :e;
-            insert into stock (tank_id, kingdom_id, family_id, genus_id, species_id, article_id,
-                               prev_stock_id, cnt)
-            values (:tank, :k, :f, :g, :p, :art, :prev, :cnt)
-            returning stock_id, article_id into :s, :art;
-            if (prev is not null) then
-                update stock x set x.next_stock_id = :s where x.tank_id = :tank and x.stock_id = :prev;
-            insert into event_stock_changed (tank_id, stock_id, event_id, change_id, money)
-            values (:tank, :s, :e, iif(:delta < 0, 6, 1), 0);
-            insert into stock_detail (tank_id, stock_id, event_id, sex_id, quality_id, delta_cnt, average_size)
-            values (:tank, :s, :e, 1, 1, :delta, 3);
-            insert into stock_count (tank_id, stock_id, sex_id, quality_id, cnt)
-            values (:tank, :s, 1, 1, :cnt);
-            prev = s;
+            execute procedure sp_newstock(:tank, iif(:delta < 0, 2, 1), :k, :f, :g, :p, 0,
+                                          iif(:delta < 0, 6, 1), dateadd(day, -:d, current_date), 0,
+                                          null, null)
+                returning_values :s, :e;
+            execute procedure sp_insertstockdetail(:s, :tank, :e, 1, :delta, 3, 1);
             j = j + 1;
         end
         i = i + 1;
