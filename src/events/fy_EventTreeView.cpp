@@ -1,16 +1,63 @@
 #include "events/fy_EventTreeView.h"
 
+#include "app/fy_ThemeIcon.h"
 #include "db/fy_Query.h"
 #include "settings/fy_Config.h"
 #include "texts/fy_ProgramTexts.h"
 
+#include <QColor>
 #include <QItemSelectionModel>
+#include <QPainter>
+#include <QPixmap>
 #include <QSettings>
 
 namespace {
 const QString kArrangeType = QStringLiteral("ArrangeType");
 // Types below this are the program's own: their titles are program-text numbers.
 constexpr int kFirstUserType = 5000;
+constexpr int kCustomImages = 41;
+
+/// The pictures an event type can name: ten for the program's kinds, then the keeper's choice of
+/// 41 coloured marks (custom1 to custom41), each its own hue and shape.
+QList<QIcon> eventImages()
+{
+    static const QList<QIcon> images = [] {
+        QList<QIcon> list;
+        for (const char *name : {"folder",
+                                 "text-x-generic",
+                                 "list-add",
+                                 "x-office-spreadsheet",
+                                 "list-remove",
+                                 "view-refresh",
+                                 "applications-science",
+                                 "emblem-system",
+                                 "appointment-soon",
+                                 "dialog-warning"})
+            list << ThemeIcon(name);
+        for (int i = 0; i < kCustomImages; ++i) {
+            QIcon mark;
+            for (const int size : {16, 24, 32}) {
+                QPixmap pixmap(size, size);
+                pixmap.fill(Qt::transparent);
+                QPainter painter(&pixmap);
+                painter.setRenderHint(QPainter::Antialiasing);
+                const QColor colour = QColor::fromHsv((i * 360 / kCustomImages * 7) % 360, 170, 210);
+                painter.setBrush(colour);
+                painter.setPen(QPen(colour.darker(150), size / 16.0));
+                const QRectF box(size * 0.15, size * 0.15, size * 0.7, size * 0.7);
+                if (i % 2 == 0)
+                    painter.drawEllipse(box);
+                else
+                    painter.drawRoundedRect(box, size * 0.15, size * 0.15);
+                painter.end();
+                mark.addPixmap(pixmap);
+            }
+            list << mark;
+        }
+        return list;
+    }();
+    return images;
+}
 } // namespace
 
 std::unique_ptr<TfyVtNodeData> TfyEventNodeData::Clone() const
@@ -78,6 +125,12 @@ TfyEventTreeView::TfyEventTreeView(QWidget *parent)
     : TFinnDBTreeView(parent)
     , m_options(std::make_unique<TEventTreeOptions>(*this))
 {
+    SetImages(eventImages());
+}
+
+int TfyEventTreeView::GetNodeImageIndex(TfyVtNode *Node)
+{
+    return Node->Data() ? RecOf(Node).ImageIndex : -1;
 }
 
 TfyEventTreeView::~TfyEventTreeView()
@@ -249,8 +302,11 @@ void TfyEventTreeView::DoInitNodeLayerParams(TfyVtNode *ParentNode, TfyQuery &Qu
                        root ? QVariant() : QVariant(RecOf(ParentNode).Created.date()));
 }
 
-QString TfyEventTreeView::titleOf(int eventId, int typeId, const QVariant &title) const
+QString TfyEventTreeView::titleOf(int eventId, int typeId, const QVariant &title, const QDate &created) const
 {
+    // A day reads as the keeper writes dates, whatever text the database made of it.
+    if (!byType() && eventId == 0 && created.isValid())
+        return created.toString(QStringLiteral("dd.MM.yyyy"));
     // By date the events carry their type's title, by type the groups do.
     const bool numbered = typeId < kFirstUserType && (byType() ? eventId == 0 : eventId > 0);
     if (numbered) {
@@ -271,7 +327,7 @@ void TfyEventTreeView::DoInitNodeRowData(TfyVtNode *Node, TfyQuery &Query)
     rec.EventTypeId = Query.field(QStringLiteral("INOUT_EVENT_TYPE_ID")).toInt();
     const QDate created = Query.field(QStringLiteral("CREATED")).toDate();
     rec.Created = created.isValid() ? created.startOfDay() : QDateTime();
-    rec.Title = titleOf(rec.EventId, rec.EventTypeId, Query.field(QStringLiteral("TITLE")));
+    rec.Title = titleOf(rec.EventId, rec.EventTypeId, Query.field(QStringLiteral("TITLE")), created);
     rec.Comment = Query.field(QStringLiteral("COMMENT")).toString();
     rec.ChildCount = Query.field(QStringLiteral("CHILDCOUNT")).toInt();
     rec.ImageIndex = Query.field(QStringLiteral("IMG_ID")).toInt();
@@ -322,7 +378,7 @@ void TfyEventTreeView::DoRefreshNodeData(TfyVtNode *Node, TfyVtNodeData *NodeDat
     rec.EventTypeId = Query.field(QStringLiteral("INOUT_EVENT_TYPE_ID")).toInt();
     const QDate created = Query.field(QStringLiteral("CREATED")).toDate();
     rec.Created = created.isValid() ? created.startOfDay() : QDateTime();
-    rec.Title = titleOf(rec.EventId, rec.EventTypeId, Query.field(QStringLiteral("TITLE")));
+    rec.Title = titleOf(rec.EventId, rec.EventTypeId, Query.field(QStringLiteral("TITLE")), created);
     rec.Comment = Query.field(QStringLiteral("COMMENT")).toString();
     rec.ChildCount = Query.field(QStringLiteral("CHILDCOUNT")).toInt();
     rec.ArticleId = Query.field(QStringLiteral("ARTICLE_ID")).toInt();

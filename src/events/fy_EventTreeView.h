@@ -89,10 +89,11 @@ protected:
     void DoInitRefreshSQLParams(TfyVtNode *Node, TfyQuery &Query) override;
     void DoRefreshNodeData(TfyVtNode *Node, TfyVtNodeData *NodeData, TfyQuery &Query) override;
     QString GetNodeText(TfyVtNode *Node, int Column) override;
+    int GetNodeImageIndex(TfyVtNode *Node) override;
 
 private:
     bool byType() const { return m_options->ArrangeType() == atByEventType; }
-    QString titleOf(int eventId, int typeId, const QVariant &title) const;
+    QString titleOf(int eventId, int typeId, const QVariant &title, const QDate &created) const;
     void selectAndFocus(TfyVtNode *node);
     bool selectedOrSelect(TfyVtNode *node, TfyVtNodeData *&Data);
 

@@ -57,7 +57,7 @@ protected:
     }
 
     /// Three animals of the first fish species into the tank: an entry and its stock event.
-    TNewStock addStock(int tank)
+    TNewStock addStock(int tank, const QDateTime &when = kDay1)
     {
         const QStringList ids =
             scalar(QStringLiteral("select first 1 kingdom_id || ',' || family_id || ',' || "
@@ -76,7 +76,7 @@ protected:
                                               ids.value(3).toInt(),
                                               0,
                                               1,
-                                              kDay1,
+                                              when,
                                               0,
                                               QString(),
                                               QString());
@@ -495,8 +495,8 @@ TEST_F(MainTreesTest, Screenshot)
         SetLanguagePackFile(qEnvironmentVariable("FY_SCREENSHOT_PACK"));
     start();
     const int tank = addTank(QStringLiteral("Amazonas 240 l"));
-    addStock(tank);
     const QDate today = QDate::currentDate();
+    addStock(tank, QDateTime(today.addDays(-10), QTime(10, 0)));
     for (int day = 6; day >= 0; --day) {
         const QDateTime when(today.addDays(-day), QTime(19, 0));
         addEvent(tank, day % 3 == 0 ? etWaterChange : etWaterMeasurement, when);

@@ -153,6 +153,9 @@ TEST_F(EventTreeTest, BothArrangementsHoldTheSameEventsWithTheirTitles)
     EXPECT_EQ(byDate[0].events[1], std::make_pair(water2, waterTitle));
     EXPECT_EQ(byDate[1].events.size(), 3u);
     EXPECT_EQ(ids(byDate), all);
+    // Days read as German dates.
+    EXPECT_EQ(byDate[0].title, QStringLiteral("03.05.2024"));
+    EXPECT_EQ(byDate[1].title, QStringLiteral("02.05.2024"));
 
     tree->EventTreeOptions().SetArrangeType(atByEventType);
     const std::vector<TGroup> byType = contents();
