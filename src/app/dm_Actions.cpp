@@ -7,6 +7,7 @@
 #include "app/fy_ThemeIcon.h"
 #include "db/dm_Service.h"
 #include "db/fy_GlobalVars.h"
+#include "events/frm_ConfigUserEventTypes.h"
 #include "events/fy_EventTreeView.h"
 #include "tanks/frm_ConfigPower.h"
 #include "tanks/frm_ConfigTank2.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QIcon>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTimer>
 
@@ -272,6 +274,7 @@ void TdmActions::bindCommands()
     });
     bindTankCommands();
     bindEventCommands();
+    bindUserEventTypes();
 }
 
 void TdmActions::bindTankCommands()
@@ -357,6 +360,22 @@ void TdmActions::bindEventCommands()
                 m_main.vtEvent->EventTreeOptions().SetArrangeType(arrangement);
             });
     }
+}
+
+void TdmActions::bindUserEventTypes()
+{
+    SetUpdateRule(QStringLiteral("aConfigUserEvents"), [this](QAction *a) {
+        a->setEnabled(!m_userEventTypesOpen && m_main.DataReady());
+    });
+    connect(Action(QStringLiteral("aConfigUserEvents")), &QAction::triggered, this, [this] {
+        if (m_userEventTypesOpen)
+            return;
+        m_userEventTypesOpen = true;
+        const auto closed = qScopeGuard([this] {
+            m_userEventTypesOpen = false;
+        });
+        TfyForm::Create<TfrmConfigUserEventTypes>(*m_main.Modules().dmEvent, &m_main)->exec();
+    });
 }
 
 void TdmActions::deleteEvent()

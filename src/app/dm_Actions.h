@@ -71,6 +71,7 @@ private:
     void bindCommands();
     void bindTankCommands();
     void bindEventCommands();
+    void bindUserEventTypes();
     void deleteTank();
     void deleteEvent();
     void aboutToBlock();
@@ -86,4 +87,5 @@ private:
     TfyApplicationEvents *aedmActions;
     QTimer *m_idleTimer;
     bool m_dirty = true;
+    bool m_userEventTypesOpen = false;
 };

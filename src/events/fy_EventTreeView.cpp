@@ -128,6 +128,11 @@ TfyEventTreeView::TfyEventTreeView(QWidget *parent)
     SetImages(eventImages());
 }
 
+QList<QIcon> TfyEventTreeView::EventImages()
+{
+    return eventImages();
+}
+
 int TfyEventTreeView::GetNodeImageIndex(TfyVtNode *Node)
 {
     return Node->Data() ? RecOf(Node).ImageIndex : -1;

@@ -79,6 +79,8 @@ public:
     bool NodeChanged(TfyVtNodeData *&Data) override;
 
     static rEventData &RecOf(TfyVtNode *Node);
+    /// The pictures of the diary, by image index (the img_id of the event types).
+    static QList<QIcon> EventImages();
 
 protected:
     std::unique_ptr<TfyVtNodeData> NewNodeData() override;

@@ -267,13 +267,17 @@ TEST_F(MainWindowTest, IndexStatisticsNeedDataAndAskFirst)
     start();
     TdmActions &actions = window->Actions();
     actions.UpdateActions();
-    EXPECT_FALSE(actions.aCalcIndexes->isEnabled()); // no kingdoms: the data are not ready
+    // No kingdoms: the data are not ready, and nothing that needs them runs.
+    for (const char *name : {"aCalcIndexes", "aNewTank", "aShowConfigTank", "aConfigUserEvents"})
+        EXPECT_FALSE(action(name)->isEnabled()) << name;
 
     window->SetKingdomProvider([] {
         return std::vector<TfyBoxItem>{{QStringLiteral("Fische"), 1}, {QStringLiteral("Pflanzen"), 2}};
     });
     window->RefreshKingdomBox();
     actions.UpdateActions();
+    for (const char *name : {"aNewTank", "aShowConfigTank", "aConfigUserEvents"})
+        EXPECT_TRUE(action(name)->isEnabled()) << name;
     ASSERT_TRUE(actions.aCalcIndexes->isEnabled());
     messages.shown.clear();
     actions.aCalcIndexes->trigger();

@@ -1,0 +1,115 @@
+#include "frm_ConfigUserEventType.h"
+
+#include "app/fy_ProgramMessage.h"
+#include "events/fy_EventTreeView.h"
+#include "tanks/fy_Balloon.h"
+#include "texts/fy_ProgramTexts.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kMaxText = 255;
+}
+
+TfrmConfigUserEventType::TfrmConfigUserEventType(TdmEvent &dm, const TEventTypeRec &rec, QWidget *parent)
+    : TfyForm(parent, QStringLiteral("frmConfigUserEventType"))
+    , m_dm(dm)
+    , m_rec(rec)
+{
+    SetSizeable(false);
+    setWindowTitle(GetProgramText(506));
+    setProperty("helpContext", kHelpContext);
+
+    edName = new QLineEdit(m_rec.Title, this);
+    edName->setObjectName(QStringLiteral("edName"));
+    edName->setMaxLength(kMaxText);
+    edName->setMinimumWidth(280);
+    memCMT = new QPlainTextEdit(m_rec.Comment, this);
+    memCMT->setObjectName(QStringLiteral("memCMT"));
+    memCMT->setTabChangesFocus(true);
+    memCMT->setFixedHeight(80);
+    cmbIcon = new QComboBox(this);
+    cmbIcon->setObjectName(QStringLiteral("cmbIcon"));
+    const QList<QIcon> images = TfyEventTreeView::EventImages();
+    for (int i = 0; i < images.size(); ++i)
+        cmbIcon->addItem(images.at(i), QString::number(i), i);
+    cmbIcon->setCurrentIndex(std::clamp(m_rec.ImageIndex, 0, int(images.size()) - 1));
+    lbName = new QLabel(GetProgramText(507), this);
+    lbName->setObjectName(QStringLiteral("lbName"));
+    lbName->setBuddy(edName);
+    lbCMT = new QLabel(GetProgramText(508), this);
+    lbCMT->setObjectName(QStringLiteral("lbCMT"));
+    lbCMT->setBuddy(memCMT);
+    lbIcon = new QLabel(GetProgramText(509), this);
+    lbIcon->setObjectName(QStringLiteral("lbIcon"));
+    lbIcon->setBuddy(cmbIcon);
+
+    auto *buttons = new QDialogButtonBox(this);
+    btnOk = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setDefault(true);
+    btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
+    btnAbort->setObjectName(QStringLiteral("btnAbort"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmConfigUserEventType::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TfrmConfigUserEventType::reject);
+
+    auto *form = new QFormLayout;
+    form->addRow(lbName, edName);
+    form->addRow(lbCMT, memCMT);
+    form->addRow(lbIcon, cmbIcon);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The title and the picture count as changes; the comment alone does not.
+    connect(edName, &QLineEdit::textEdited, this, [this] {
+        m_modified = true;
+    });
+    connect(cmbIcon, &QComboBox::activated, this, [this] {
+        m_modified = true;
+    });
+}
+
+void TfrmConfigUserEventType::accept()
+{
+    const QString title = edName->text().trimmed();
+    if (title.isEmpty()) {
+        TfyBalloon::show(edName, GetProgramText(54), GetProgramText(46));
+        return;
+    }
+    const QString comment = memCMT->toPlainText().trimmed();
+    if (comment.size() > kMaxText) {
+        TfyBalloon::show(memCMT, GetProgramText(54), FormatProgramText(432, kMaxText));
+        return;
+    }
+    TEventTypeRec rec = m_rec;
+    rec.Title = title;
+    rec.Comment = comment;
+    rec.ImageIndex = cmbIcon->currentData().toInt();
+    // A title another type has is answered with its text; the window stays open.
+    if (rec.TypeId == 0) {
+        rec.TypeId = m_dm.NewUserEventType(rec);
+        if (rec.TypeId == 0)
+            return;
+    } else if (!m_dm.UpdateUserEventType(rec)) {
+        return;
+    }
+    m_rec = rec;
+    m_accepted = true;
+    TfyForm::accept();
+}
+
+bool TfrmConfigUserEventType::CanClose()
+{
+    if (m_accepted || !m_modified)
+        return true;
+    return ShowProgramMessage(GetProgramText(47), mtConfirmation, {mbYes, mbNo}, NotInList, 0) == mrYes;
+}
