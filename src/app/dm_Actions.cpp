@@ -9,6 +9,7 @@
 #include "db/fy_GlobalVars.h"
 #include "events/frm_ConfigUserEventTypes.h"
 #include "events/fy_EventTreeView.h"
+#include "stock/frm_StockEvents.h"
 #include "tanks/frm_ConfigPower.h"
 #include "tanks/frm_ConfigTank2.h"
 #include "tanks/frm_ConfigTanks.h"
@@ -275,6 +276,7 @@ void TdmActions::bindCommands()
     bindTankCommands();
     bindEventCommands();
     bindUserEventTypes();
+    bindStockCommands();
 }
 
 void TdmActions::bindTankCommands()
@@ -375,6 +377,27 @@ void TdmActions::bindUserEventTypes()
             m_userEventTypesOpen = false;
         });
         TfyForm::Create<TfrmConfigUserEventTypes>(*m_main.Modules().dmEvent, &m_main)->exec();
+    });
+}
+
+void TdmActions::bindStockCommands()
+{
+    SetUpdateRule(QStringLiteral("aShowStockEvents"), [this](QAction *a) {
+        SetEnabledWithHint(a, m_main.CurrentView() == apStock && m_main.StockPageRecord().StockId > 0, 244);
+    });
+    connect(Action(QStringLiteral("aShowStockEvents")), &QAction::triggered, this, [this] {
+        const rStockData record = m_main.StockPageRecord();
+        if (record.StockId <= 0)
+            return;
+        TdmEvent &events = *m_main.Modules().dmEvent;
+        auto *history = TfyForm::Create<TfrmStockEvents>(
+            *m_main.Modules().dmStock,
+            [&events](int eventId) {
+                return events.GetStockEventDetails(eventId);
+            },
+            &m_main);
+        history->LoadHistory(record);
+        history->exec();
     });
 }
 

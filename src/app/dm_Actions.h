@@ -72,6 +72,7 @@ private:
     void bindTankCommands();
     void bindEventCommands();
     void bindUserEventTypes();
+    void bindStockCommands();
     void deleteTank();
     void deleteEvent();
     void aboutToBlock();

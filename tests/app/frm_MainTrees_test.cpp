@@ -297,6 +297,7 @@ TEST_F(MainTreesTest, ActionStatesFollowViewsAndSelections)
         {"stock events belong to the stock", stock.EventId, "aEventDelete", false},
         {"arrangement in the diary", 0, "aEventSortByDate", true},
         {"stock dialogs come later", 0, "aIncreaseStock", false},
+        {"the history needs the stock view", 0, "aShowStockEvents", false},
         {"a tank is chosen", 0, "aDeleteTank", true},
         {"the chosen tank can be edited", 0, "aEditTank", true},
         {"data is ready", 0, "aNewTank", true},
@@ -320,6 +321,17 @@ TEST_F(MainTreesTest, ActionStatesFollowViewsAndSelections)
     window->Actions().UpdateActions();
     EXPECT_FALSE(action("aEventSortByDate")->isEnabled());
     EXPECT_TRUE(action("aEventSortByType")->isChecked());
+
+    // The history follows the entry the stock page shows.
+    EXPECT_FALSE(action("aShowStockEvents")->isEnabled()); // the tank is shown
+    TfyVtNode *tankNode = window->vtStock->GetFirst();
+    window->vtStock->SetExpanded(tankNode, true);
+    TfyVtNode *kingdom = window->vtStock->GetFirstChild(tankNode);
+    window->vtStock->SetExpanded(kingdom, true);
+    select(window->vtStock, window->vtStock->GetFirstChild(kingdom));
+    window->Actions().UpdateActions();
+    EXPECT_TRUE(action("aShowStockEvents")->isEnabled());
+    EXPECT_EQ(window->StockPageRecord().StockId, stock.StockId);
 }
 
 TEST_F(MainTreesTest, DeletingTheTankAsksAndTakesItsDiaryAndStockAlong)
