@@ -404,7 +404,8 @@ end^
 
 /*
  * Whether one species row passes the species tree's switches: with filtered, it or its parent
- * species lives in a checked biotope; with images_only, its article has pictures.
+ * species lives in a checked biotope (while no biotope is checked the filter holds nothing back,
+ * so a new lexicon is not empty); with images_only, its article has pictures.
  */
 create function fn_speciesmatch (
     kingdom_id        integer,
@@ -419,6 +420,7 @@ returns smallint
 as
 begin
     if (filtered <> 0
+        and exists (select 1 from biotope c where c.checked = 1)
         and not exists (select 1
                           from species_biotope sb
                           join biotope b

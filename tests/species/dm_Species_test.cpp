@@ -635,7 +635,9 @@ TEST_F(SpeciesTreeTest, ChildCountsMatchTheLayersBelow)
     // With the biotope filter: only what lives in checked biotopes, counts still exact. A
     // sub-species counts through its parent's biotopes.
     runScript(QStringLiteral("update biotope set checked = 0; commit;"));
-    EXPECT_EQ(checkKingdom(1, 1, 0), 0);
+    // Nothing checked: the filter holds nothing back.
+    EXPECT_EQ(checkKingdom(1, 1, 0),
+              count(QStringLiteral("select count(*) from species where kingdom_id = 1")));
     const int malawi = count(QStringLiteral("select biotope_id from biotope where title_id_txt = '5012'"));
     const int amazon = count(QStringLiteral("select biotope_id from biotope where title_id_txt = '5041'"));
     dm->CheckBiotope(1, malawi, true);

@@ -474,7 +474,7 @@ TEST_F(SpeciesTreesTest, ACheckedBiotopeIsStoredAndNarrowsTheSpeciesTree)
     biotopes->SetActive(true);
     tree->SetBiotopTreeView(biotopes.get());
     tree->SetKingdom(kFishes);
-    EXPECT_TRUE(captions(nullptr).isEmpty()); // nothing checked: nothing passes
+    EXPECT_FALSE(captions(nullptr).isEmpty()); // nothing checked: the filter holds nothing back
     QObject::connect(biotopes.get(), &TfyBiotopTreeView::Checked, biotopes.get(), [this](TfyVtNode *node) {
         biotopes->BiotopeCheckChanged(node, *dm, tree.get());
     });
