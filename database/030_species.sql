@@ -404,8 +404,7 @@ end^
 
 /*
  * Whether one species row passes the species tree's switches: with filtered, it or its parent
- * species lives in a checked biotope (while no biotope is checked the filter holds nothing back,
- * so a new lexicon is not empty); with images_only, its article has pictures.
+ * species lives in a checked biotope; with images_only, its article has pictures.
  */
 create function fn_speciesmatch (
     kingdom_id        integer,
@@ -420,7 +419,6 @@ returns smallint
 as
 begin
     if (filtered <> 0
-        and exists (select 1 from biotope c where c.checked = 1)
         and not exists (select 1
                           from species_biotope sb
                           join biotope b
@@ -490,6 +488,10 @@ declare variable restricted smallint;
 begin
     filtered = coalesce(filtered, 0);
     images_only = coalesce(images_only, 0);
+    /* A filter with no biotope checked holds nothing back: a new lexicon is not empty, and a new
+       family without species stays visible. */
+    if (filtered <> 0 and not exists (select 1 from biotope c where c.checked = 1)) then
+        filtered = 0;
     restricted = iif(filtered <> 0 or images_only <> 0, 1, 0);
     kingdom_id = in_kingdom_id;
 

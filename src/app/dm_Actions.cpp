@@ -5,14 +5,18 @@
 #include "app/fy_DataModules.h"
 #include "app/fy_ProgramMessage.h"
 #include "app/fy_ThemeIcon.h"
+#include "app/fy_WaitCursor.h"
 #include "db/dm_Service.h"
 #include "db/fy_GlobalVars.h"
 #include "events/frm_ConfigUserEventTypes.h"
 #include "events/fy_EventTreeView.h"
+#include "species/fy_BiotopTreeView.h"
+#include "species/fy_SpeciesTreeView.h"
 #include "stock/frm_StockEvents.h"
 #include "tanks/frm_ConfigPower.h"
 #include "tanks/frm_ConfigTank2.h"
 #include "tanks/frm_ConfigTanks.h"
+#include "tanks/fy_TankEquipment.h"
 #include "texts/fy_ProgramTexts.h"
 #include "texts/fy_Translator.h"
 
@@ -277,6 +281,8 @@ void TdmActions::bindCommands()
     bindEventCommands();
     bindUserEventTypes();
     bindStockCommands();
+    bindEquipmentCommands();
+    bindLexiconCommands();
 }
 
 void TdmActions::bindTankCommands()
@@ -401,6 +407,154 @@ void TdmActions::bindStockCommands()
     });
 }
 
+void TdmActions::bindEquipmentCommands()
+{
+    struct TKind
+    {
+        const char *list;
+        const char *catalogue;
+        const char *commands[3];
+    };
+    static const TKind kinds[] = {
+        {"aConfigTankFilters",
+         "aShowFilterDialog",
+         {"aNewTankFilter", "aUpdateTankFilter", "aDeleteTankFilter"}},
+        {"aConfigTankHeaters",
+         "aShowHeaterDialog",
+         {"aNewTankHeater", "aUpdateTankHeater", "aDeleteTankHeater"}},
+        {"aConfigTankLamps", "aShowLampDialog", {"aNewTankLamp", "aUpdateTankLamp", "aDeleteTankLamp"}},
+        {"aConfigTankMiscs", "aShowMiscDialog", {"aNewTankMisc", "aUpdateTankMisc", "aDeleteTankMisc"}},
+    };
+    for (int kind = 0; kind < 4; ++kind) {
+        const TKind &k = kinds[kind];
+        // The equipment belongs to the tank the stock page shows.
+        SetUpdateRule(QString::fromLatin1(k.list), [this](QAction *a) {
+            SetEnabledWithHint(a, m_main.CurrentView() == apStock && m_main.StockPageKind() == 0, 242);
+        });
+        QAction *commands[3];
+        for (int c = 0; c < 3; ++c)
+            commands[c] = Action(QString::fromLatin1(k.commands[c]));
+        connect(Action(QString::fromLatin1(k.list)), &QAction::triggered, this, [this, kind, commands] {
+            ShowTankEquipment(
+                *m_main.Modules().dmTanks, kind, &m_main, commands[0], commands[1], commands[2]);
+        });
+        SetUpdateRule(QString::fromLatin1(k.commands[0]), [kind](QAction *a) {
+            a->setEnabled(CanNewTankEquipment(kind));
+        });
+        SetUpdateRule(QString::fromLatin1(k.commands[1]), [kind](QAction *a) {
+            a->setEnabled(CanEditTankEquipment(kind));
+        });
+        SetUpdateRule(QString::fromLatin1(k.commands[2]), [kind](QAction *a) {
+            a->setEnabled(CanDeleteTankEquipment(kind));
+        });
+        SetUpdateRule(QString::fromLatin1(k.catalogue), [this](QAction *a) {
+            a->setEnabled(m_main.DataReady());
+        });
+        connect(Action(QString::fromLatin1(k.catalogue)), &QAction::triggered, this, [this, kind] {
+            ShowEquipmentCatalogue(*m_main.Modules().dmTanks, kind, &m_main);
+        });
+    }
+}
+
+void TdmActions::bindLexiconCommands()
+{
+    QAction *imagesOnly = Action(QStringLiteral("aSpecShowImageOnly"));
+    SetUpdateRule(imagesOnly->objectName(), [this](QAction *a) {
+        a->setEnabled(true);
+        a->setChecked(m_main.vtSpeciesTree->SpeciesTreeOptions().ShowImageOnly());
+    });
+    connect(imagesOnly, &QAction::triggered, this, [this] {
+        TSpeciesTreeOptions &options = m_main.vtSpeciesTree->SpeciesTreeOptions();
+        options.SetShowImageOnly(!options.ShowImageOnly());
+    });
+
+    SetUpdateRule(QStringLiteral("aToggleLookUpBiotope"), [this](QAction *a) {
+        const int caption = m_main.vtBiotop->LookUpActive() ? 57 : 56;
+        if (!GetProgramText(caption).isEmpty())
+            a->setText(GetProgramText(caption));
+        a->setEnabled(m_main.DataReady());
+    });
+    connect(Action(QStringLiteral("aToggleLookUpBiotope")), &QAction::triggered, this, [this] {
+        m_main.vtBiotop->SetLookUpActive(!m_main.vtBiotop->LookUpActive());
+        m_main.vtSpeciesTree->Reload();
+    });
+
+    SetUpdateRule(QStringLiteral("aDeleteSpeciesTree"), [this](QAction *a) {
+        const std::vector<TfyVtNode *> selected = m_main.vtSpeciesTree->SelectedNodes();
+        const bool one = selected.size() == 1;
+        if (one) {
+            static const int captions[] = {41, 42, 43, 44};
+            const int level = std::clamp(m_main.vtSpeciesTree->GetSpeciesNodeLevel(selected.front()), 0, 3);
+            if (!GetProgramText(captions[level]).isEmpty())
+                a->setText(GetProgramText(captions[level]));
+        }
+        a->setEnabled(m_main.CurrentView() == apSpecies && one);
+    });
+    connect(Action(QStringLiteral("aDeleteSpeciesTree")),
+            &QAction::triggered,
+            this,
+            &TdmActions::deleteSpeciesEntry);
+
+    SetUpdateRule(QStringLiteral("aDeleteBiotope"), [this](QAction *a) {
+        const std::vector<TfyVtNode *> selected = m_main.vtBiotop->SelectedNodes();
+        const bool biotope = selected.size() == 1 && selected.front()->Level() == 1;
+        SetEnabledWithHint(a, m_main.CurrentView() == apSpecies && biotope && m_main.DataReady(), 247);
+    });
+    connect(Action(QStringLiteral("aDeleteBiotope")), &QAction::triggered, this, &TdmActions::deleteBiotope);
+}
+
+void TdmActions::deleteSpeciesEntry()
+{
+    TfySpeciesTreeView &tree = *m_main.vtSpeciesTree;
+    const std::vector<TfyVtNode *> selected = tree.SelectedNodes();
+    if (selected.size() != 1 || !selected.front()->Data())
+        return;
+    TfyVtNode *node = selected.front();
+    if (ShowProgramMessage(
+            FormatProgramText(9, tree.NodeCaption(node)), mtConfirmation, {mbOK, mbAbort}, mbAbort, 0)
+        != mrOk)
+        return;
+    const rSpeciesData rec = TfySpeciesTreeView::RecOf(node);
+    TdmSpecies &species = *m_main.Modules().dmSpecies;
+    switch (tree.GetSpeciesNodeLevel(node)) {
+    case 0:
+        species.DeleteFamily(rec.KingdomId, rec.FamilyId);
+        break;
+    case 1:
+        species.DeleteGenus(rec.KingdomId, rec.FamilyId, rec.GenusId);
+        break;
+    default:
+        species.DeleteSpecies(rec.KingdomId, rec.FamilyId, rec.GenusId, rec.SpeciesId);
+        break;
+    }
+    // The layer that held the entry is read again; its parent, or the first family, takes over.
+    TfyVtNode *parent = node->Parent();
+    const bool topLevel = !parent || parent->IsRoot();
+    TfySpeciesNodeData parentMark;
+    if (!topLevel)
+        parentMark = *parent->DataAs<TfySpeciesNodeData>();
+    tree.InvalidateLayer(topLevel ? nullptr : parent);
+    TfyVtNode *next = topLevel ? tree.GetFirst() : tree.FindNodeByBookmark(parentMark);
+    if (next)
+        tree.ShowNode(next);
+    m_main.ShowSpeciesNodeOrBlank(next);
+}
+
+void TdmActions::deleteBiotope()
+{
+    TfyBiotopTreeView &tree = *m_main.vtBiotop;
+    const std::vector<TfyVtNode *> selected = tree.SelectedNodes();
+    if (selected.size() != 1 || selected.front()->Level() != 1)
+        return;
+    TfyVtNode *node = selected.front();
+    if (ShowProgramMessage(GetProgramText(2), mtConfirmation, {mbOK, mbAbort}, mbAbort, 0) != mrOk)
+        return;
+    const TfyWaitCursor wait;
+    m_main.Modules().dmSpecies->DeleteBiotope(tree.GetContinentId(node), tree.GetBiotopeId(node));
+    tree.InvalidateLayer(node->Parent());
+    tree.viewport()->update();
+}
+
 void TdmActions::deleteEvent()
 {
     const rEventData *selected = m_main.SelectedEvent();
@@ -433,12 +587,11 @@ void TdmActions::UpdateActions()
         SetEnabledWithHint(action, false, hint);
     for (const auto &[action, rule] : m_rules)
         rule(action);
-    // Captions that follow the state: the biotope filter is off while there is no biotope tree.
+    // Captions that follow the state; the picker's biotope switch comes with the picker.
     if (QAction *family = Action(QStringLiteral("aNewFamily")); family && !GetProgramText(45).isEmpty())
         family->setText(GetProgramText(45));
-    for (const char *toggle : {"aToggleLookUpBiotope", "aToggleLookUpBiotopeStock"})
-        if (QAction *a = Action(QString::fromLatin1(toggle)); a && !GetProgramText(56).isEmpty())
-            a->setText(GetProgramText(56));
+    if (QAction *a = Action(QStringLiteral("aToggleLookUpBiotopeStock")); a && !GetProgramText(56).isEmpty())
+        a->setText(GetProgramText(56));
 }
 
 bool TdmActions::SetUpdateRule(const QString &name, std::function<void(QAction *)> rule)

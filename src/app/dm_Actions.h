@@ -73,6 +73,10 @@ private:
     void bindEventCommands();
     void bindUserEventTypes();
     void bindStockCommands();
+    void bindEquipmentCommands();
+    void bindLexiconCommands();
+    void deleteSpeciesEntry();
+    void deleteBiotope();
     void deleteTank();
     void deleteEvent();
     void aboutToBlock();

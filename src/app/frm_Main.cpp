@@ -12,6 +12,8 @@
 #include "events/fy_EventTreeView.h"
 #include "settings/FinnProperties.h"
 #include "settings/fy_Config.h"
+#include "species/fy_BiotopTreeView.h"
+#include "species/fy_SpeciesTreeView.h"
 #include "stock/fy_StockTreeView.h"
 #include "texts/fy_ProgramTexts.h"
 #include "texts/fy_Translator.h"
@@ -340,6 +342,10 @@ TfrmMain::~TfrmMain()
     vtStock = nullptr;
     delete vtEvent;
     vtEvent = nullptr;
+    delete vtSpeciesTree;
+    vtSpeciesTree = nullptr;
+    delete vtBiotop;
+    vtBiotop = nullptr;
     m_properties.reset();
     Config().SaveSettings(kSection);
     SetMessageHelpHandler({});
@@ -927,17 +933,17 @@ void TfrmMain::buildPopupMenus()
     arrange->menuAction()->setObjectName(QStringLiteral("dxbbChangeArrangeType"));
     arrange->addAction(m_actions->Action(QStringLiteral("aEventSortByDate")));
     arrange->addAction(m_actions->Action(QStringLiteral("aEventSortByType")));
-    buildMenu(QStringLiteral("pmSpecies"),
-              {QStringLiteral("aSpecShowImageOnly"),
-               QStringLiteral("+aNewFamily"),
-               QStringLiteral("aNewSpeciesTree"),
-               QStringLiteral("+aEditSpeciesTree"),
-               QStringLiteral("+aDeleteSpeciesTree")});
-    buildMenu(QStringLiteral("pmBiotope"),
-              {QStringLiteral("aToggleLookUpBiotope"),
-               QStringLiteral("+aNewBiotope"),
-               QStringLiteral("aEditBiotope"),
-               QStringLiteral("+aDeleteBiotope")});
+    pmSpecies = buildMenu(QStringLiteral("pmSpecies"),
+                          {QStringLiteral("aSpecShowImageOnly"),
+                           QStringLiteral("+aNewFamily"),
+                           QStringLiteral("aNewSpeciesTree"),
+                           QStringLiteral("+aEditSpeciesTree"),
+                           QStringLiteral("+aDeleteSpeciesTree")});
+    pmBiotope = buildMenu(QStringLiteral("pmBiotope"),
+                          {QStringLiteral("aToggleLookUpBiotope"),
+                           QStringLiteral("+aNewBiotope"),
+                           QStringLiteral("aEditBiotope"),
+                           QStringLiteral("+aDeleteBiotope")});
     buildMenu(QStringLiteral("pmStockEditor"),
               {QStringLiteral("aConfigTankFilters"),
                QStringLiteral("aConfigTankHeaters"),
@@ -984,6 +990,37 @@ void TfrmMain::buildTrees()
     });
     m_stockPage = std::make_unique<rStockData>();
     m_eventPage = std::make_unique<rEventData>();
+
+    // The lexicon: biotopes above, whose checked entries filter the species below.
+    vtBiotop = new TfyBiotopTreeView(this);
+    vtBiotop->setObjectName(QStringLiteral("vtBiotop"));
+    vtSpeciesTree = new TfySpeciesTreeView(this);
+    vtSpeciesTree->setObjectName(QStringLiteral("vtSpeciesTree"));
+    const std::pair<TFinnDBTreeView *, const char *> lexicon[] = {{vtBiotop, "hpBiotop"},
+                                                                  {vtSpeciesTree, "hpSpecies"}};
+    for (const auto &[tree, panelName] : lexicon) {
+        auto *panel = FNavNotebook->findChild<TfyHeaderPanel *>(QString::fromLatin1(panelName));
+        panel->body()->setContentsMargins(0, 0, 0, 0);
+        panel->body()->addWidget(tree, 1);
+        tree->setProperty("helpContext", 1012);
+        tree->SetQryCacheCount(3);
+        tree->setContextMenuPolicy(Qt::CustomContextMenu);
+        tree->installEventFilter(this);
+    }
+    vtSpeciesTree->SetBiotopTreeView(vtBiotop);
+    connect(vtSpeciesTree->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        treeSelectionChanged(vtSpeciesTree);
+    });
+    connect(vtSpeciesTree, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        openContextMenu(vtSpeciesTree, pmSpecies, pos);
+    });
+    connect(vtBiotop, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        openContextMenu(vtBiotop, pmBiotope, pos);
+    });
+    connect(vtBiotop, &TfyBiotopTreeView::Checked, this, [this](TfyVtNode *node) {
+        vtBiotop->BiotopeCheckChanged(node, *m_modules.dmSpecies, vtSpeciesTree);
+    });
+    m_speciesPage = std::make_unique<rSpeciesData>();
 }
 
 void TfrmMain::attachTrees()
@@ -996,6 +1033,13 @@ void TfrmMain::attachTrees()
     }
     vtStock->StockTreeProperties().SetRegistryPath(kSection);
     vtEvent->EventTreeOptions().SetRegistryPath(kSection);
+    for (TFinnDBTreeView *tree :
+         {static_cast<TFinnDBTreeView *>(vtBiotop), static_cast<TFinnDBTreeView *>(vtSpeciesTree)}) {
+        tree->SetDB(&db.dbFinn);
+        tree->SetTR(&db.trFinn);
+    }
+    vtSpeciesTree->SpeciesTreeOptions().SetRegistryPath(kSection);
+    vtBiotop->SetActive(true);
 }
 
 void TfrmMain::handToTrees(int tankId)
@@ -1048,6 +1092,37 @@ void TfrmMain::treeSelectionChanged(TFinnDBTreeView *tree)
         showStockNode(selected.front());
     else if (tree == vtEvent && m_currentView == apEvent)
         showEventNode(selected.front());
+    else if (tree == vtSpeciesTree && m_currentView == apSpecies)
+        showSpeciesNode(selected.front());
+}
+
+void TfrmMain::showSpeciesNode(TfyVtNode *node)
+{
+    if (!node || !node->Data() || !node->Loaded())
+        return;
+    showSpeciesPage(TfySpeciesTreeView::RecOf(node), vtSpeciesTree->NodeCaption(node));
+}
+
+void TfrmMain::showSpeciesPage(const rSpeciesData &rec, const QString &title)
+{
+    *m_speciesPage = rec;
+    m_speciesPage->LayerCursor = nullptr;
+    m_speciesTitle = title;
+    if (m_currentView == apSpecies)
+        renewDetailCaption();
+}
+
+void TfrmMain::ShowSpeciesNodeOrBlank(TfyVtNode *node)
+{
+    if (node)
+        showSpeciesNode(node);
+    else
+        showSpeciesPage({}, QString());
+}
+
+const rSpeciesData &TfrmMain::SpeciesPageRecord() const
+{
+    return *m_speciesPage;
 }
 
 void TfrmMain::showStockNode(TfyVtNode *node)
@@ -1173,6 +1248,8 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
             command = m_actions->Action(QStringLiteral("aDeleteStock"));
         else if (watched == vtEvent)
             command = m_actions->Action(QStringLiteral("aEventDelete"));
+        else if (watched == vtSpeciesTree)
+            command = m_actions->Action(QStringLiteral("aDeleteSpeciesTree"));
         if (command) {
             m_actions->UpdateActions();
             if (command->isEnabled())
@@ -1326,10 +1403,17 @@ void TfrmMain::SwitchView(int view)
     PCEdit->setCurrentWidget(PCEdit->findChild<QWidget *>(QString::fromLatin1(def.editPage)));
     findChild<QToolBar *>(QStringLiteral("BarAquarium"))->parentWidget()->setVisible(def.aquarium);
     findChild<QToolBar *>(QStringLiteral("BarKingdom"))->parentWidget()->setVisible(def.kingdom);
-    if (view == apStock)
+    if (view == apStock) {
         showFirstNode(vtStock);
-    else if (view == apEvent)
+    } else if (view == apEvent) {
         showFirstNode(vtEvent);
+    } else if (view == apSpecies) {
+        TfyVtNode *focused = vtSpeciesTree->Active() ? vtSpeciesTree->FocusedNode() : nullptr;
+        if (focused)
+            showSpeciesNode(focused);
+        else
+            showSpeciesPage({}, QString());
+    }
     renewDetailCaption();
     rebuildNewMenu();
 }
@@ -1403,6 +1487,9 @@ void TfrmMain::renewDetailCaption()
     case apEvent:
         setDetailCaption(m_eventTitle);
         break;
+    case apSpecies:
+        setDetailCaption(m_speciesTitle);
+        break;
     default:
         // Trees, info pages and the statistics frame name what they show; until they are
         // there the header stays empty.
@@ -1452,6 +1539,11 @@ void TfrmMain::kingdomBoxChanged(int index)
     m_kingdomId = index >= 0 ? dxComboKingdom->itemData(index).toInt() : -1;
     if (m_kingdomChosen)
         m_kingdomChosen(m_kingdomId);
+    if (m_kingdomId > 0 && vtSpeciesTree->DB()) {
+        vtSpeciesTree->SetKingdom(m_kingdomId);
+        if (m_currentView == apSpecies)
+            showSpeciesPage({}, QString()); // until a node of the new kingdom is chosen
+    }
 }
 
 void TfrmMain::RefreshTankBox(bool refill)
@@ -1571,10 +1663,13 @@ void TfrmMain::AppMsg(TfyAppMsg message, int, int lParm)
             if (item->isChecked())
                 LFP->setCaption(item->text());
         layoutNavigationItems();
-        for (TFinnDBTreeView *tree :
-             {static_cast<TFinnDBTreeView *>(vtStock), static_cast<TFinnDBTreeView *>(vtEvent)})
+        for (TFinnDBTreeView *tree : {static_cast<TFinnDBTreeView *>(vtBiotop),
+                                      static_cast<TFinnDBTreeView *>(vtStock),
+                                      static_cast<TFinnDBTreeView *>(vtEvent)})
             if (tree->Active())
                 tree->RefreshTree(false);
+        if (vtSpeciesTree->Active())
+            vtSpeciesTree->RefreshTree(true);
         renewDetailCaption();
         applyWindowTexts();
         break;

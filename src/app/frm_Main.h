@@ -25,14 +25,17 @@ class QVBoxLayout;
 class TdmActions;
 class TfyApplicationEvents;
 class TfyDataModules;
+class TfyBiotopTreeView;
 class TfyEventTreeView;
 class TfyHeaderPanel;
 class TfyScreenTips;
+class TfySpeciesTreeView;
 class TfyStockTreeView;
 class TfyVtNode;
 class TFinnDBProperties;
 class TFinnDBTreeView;
 struct rEventData;
+struct rSpeciesData;
 struct rStockData;
 
 /// The views of the main window, in the codes every part of the program uses.
@@ -119,6 +122,10 @@ public:
     int SelectedStockLevel() const;
     /// The record of the event tree's first selected node, null for none.
     const rEventData *SelectedEvent() const;
+    /// Shows a node of the species tree in the species page, or the blank page for none.
+    void ShowSpeciesNodeOrBlank(TfyVtNode *node);
+    /// The species entry the species page shows; all ids 0 for none.
+    const rSpeciesData &SpeciesPageRecord() const;
     void SetTankProvider(TfyBoxProvider provider) { m_tankProvider = std::move(provider); }
     /// kingdomChosen receives the id of the chosen kingdom, -1 for none.
     void SetKingdomProvider(TfyBoxProvider provider, std::function<void(int)> kingdomChosen = {});
@@ -175,6 +182,10 @@ public:
     TfyEventTreeView *vtEvent = nullptr;
     QMenu *pmStock = nullptr;
     QMenu *pmEvent = nullptr;
+    TfySpeciesTreeView *vtSpeciesTree = nullptr;
+    TfyBiotopTreeView *vtBiotop = nullptr;
+    QMenu *pmSpecies = nullptr;
+    QMenu *pmBiotope = nullptr;
 
 protected:
     bool event(QEvent *event) override;
@@ -200,6 +211,8 @@ private:
     void showEventNode(TfyVtNode *node);
     void showStockPage(const rStockData &rec, int kind);
     void showEventPage(const rEventData &rec);
+    void showSpeciesNode(TfyVtNode *node);
+    void showSpeciesPage(const rSpeciesData &rec, const QString &title);
     void showFirstNode(TFinnDBTreeView *tree);
     void openContextMenu(TFinnDBTreeView *tree, QMenu *menu, const QPoint &pos);
     QMenu *buildMenu(const QString &name, const QStringList &items);
@@ -261,5 +274,7 @@ private:
     int m_stockPageKind = 3;
     QString m_stockTitle;
     QString m_eventTitle;
+    std::unique_ptr<rSpeciesData> m_speciesPage;
+    QString m_speciesTitle;
     TfyScreenTips *m_screenTips = nullptr;
 };

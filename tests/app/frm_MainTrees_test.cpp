@@ -7,6 +7,8 @@
 #include "db/fy_GlobalVars.h"
 #include "events/fy_EventTreeView.h"
 #include "fy_MainWindowTest.h"
+#include "species/fy_BiotopTreeView.h"
+#include "species/fy_SpeciesTreeView.h"
 #include "stock/fy_StockTreeView.h"
 #include "texts/fy_Translator.h"
 
@@ -493,6 +495,114 @@ TEST_F(MainTreesTest, ATreeThatCannotBeReadShowsOneMessageAndTheWindowGoesOn)
     EXPECT_EQ(window->CurrentView(), apEvent);
     EXPECT_EQ(window->vtEvent->TankId(), tank);
     EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+TEST_F(MainTreesTest, TheLexiconFollowsTheKingdomBoxAndNamesTheChosenEntry)
+{
+    start();
+    idle();
+    ASSERT_GE(window->dxComboKingdom->count(), 2);
+    EXPECT_EQ(window->vtSpeciesTree->Kingdom(), window->CurrentKingdomId());
+    window->dxComboKingdom->setCurrentIndex(1);
+    idle();
+    const int second = window->dxComboKingdom->itemData(1).toInt();
+    EXPECT_EQ(window->vtSpeciesTree->Kingdom(), second);
+    EXPECT_EQ(modules->dmSpecies->CurrentKingdomId(), second);
+
+    // A new lexicon has no checked biotope: the filter holds nothing back.
+    window->SwitchView(apSpecies);
+    TfyVtNode *family = window->vtSpeciesTree->GetFirst();
+    ASSERT_NE(family, nullptr);
+    select(window->vtSpeciesTree, family);
+    EXPECT_EQ(window->DetailCaption(), window->vtSpeciesTree->NodeCaption(family));
+    EXPECT_EQ(window->SpeciesPageRecord().FamilyId, TfySpeciesTreeView::RecOf(family).FamilyId);
+}
+
+TEST_F(MainTreesTest, LexiconCommandsDeleteEntriesAndSwitchTheBiotopeFilter)
+{
+    start();
+    idle();
+    const int kingdom = window->CurrentKingdomId();
+    TdmSpecies &species = *modules->dmSpecies;
+    const int family =
+        species.NewFamily(kingdom, QStringLiteral("Aaaaidae"), QString(), QString(), species.trSpecies, true);
+    window->vtSpeciesTree->Reload();
+    window->SwitchView(apSpecies);
+    rSpeciesData entry;
+    entry.KingdomId = kingdom;
+    entry.FamilyId = family;
+    TfyVtNode *node = window->vtSpeciesTree->FindSpeciesNode(entry);
+    ASSERT_NE(node, nullptr);
+    TfyVtNode *before = window->vtSpeciesTree->GetFirst();
+    select(window->vtSpeciesTree, node);
+    window->Actions().UpdateActions();
+    ASSERT_TRUE(action("aDeleteSpeciesTree")->isEnabled());
+
+    {
+        TfyMessageRecorder refuse(mrAbort);
+        action("aDeleteSpeciesTree")->trigger();
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from family where family_id = %1").arg(family)).toInt(),
+              1);
+    action("aDeleteSpeciesTree")->trigger();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from family where family_id = %1").arg(family)).toInt(),
+              0);
+    // The layer is read again without it; the first family takes over the page.
+    EXPECT_EQ(window->vtSpeciesTree->FindSpeciesNode(entry), nullptr);
+    ASSERT_NE(window->vtSpeciesTree->GetFirst(), nullptr);
+    EXPECT_NE(before, nullptr);
+    EXPECT_EQ(window->DetailCaption(), window->vtSpeciesTree->NodeCaption(window->vtSpeciesTree->GetFirst()));
+
+    // A biotope ticked in the window's tree is stored; switching the filter off puts the boxes out
+    // of reach.
+    TfyVtNode *continent = window->vtBiotop->GetFirst();
+    ASSERT_NE(continent, nullptr);
+    window->vtBiotop->SetExpanded(continent, true);
+    TfyVtNode *biotope = window->vtBiotop->GetFirstChild(continent);
+    ASSERT_NE(biotope, nullptr);
+    ASSERT_TRUE(window->vtBiotop->ChangeCheckState(biotope, csCheckedNormal));
+    EXPECT_EQ(scalar(QStringLiteral("select checked from biotope where continent_id = %1 and biotope_id = %2")
+                         .arg(window->vtBiotop->GetContinentId(biotope))
+                         .arg(window->vtBiotop->GetBiotopeId(biotope)))
+                  .toInt(),
+              1);
+    ASSERT_TRUE(window->vtBiotop->LookUpActive());
+    window->Actions().UpdateActions();
+    EXPECT_EQ(action("aToggleLookUpBiotope")->text(), QStringLiteral("Biotopfilter ausschalten"));
+    action("aToggleLookUpBiotope")->trigger();
+    EXPECT_FALSE(window->vtBiotop->LookUpActive());
+    window->Actions().UpdateActions();
+    EXPECT_EQ(action("aToggleLookUpBiotope")->text(), QStringLiteral("Biotopfilter einschalten"));
+}
+
+TEST_F(MainTreesTest, EquipmentCommandsNeedTheTankShownInTheStockView)
+{
+    start();
+    const int tank = addTank(QStringLiteral("Amazonas"));
+    addStock(tank);
+    PostAppMsg(FYM_TANK_CHANGED, 0, 0);
+    idle();
+    window->Actions().UpdateActions();
+    EXPECT_EQ(window->StockPageKind(), 0);
+    for (const char *name : {"aConfigTankFilters",
+                             "aConfigTankHeaters",
+                             "aConfigTankLamps",
+                             "aConfigTankMiscs",
+                             "aShowFilterDialog",
+                             "aShowMiscDialog"})
+        EXPECT_TRUE(action(name)->isEnabled()) << name;
+    // The list's own commands work only while the list is open.
+    EXPECT_FALSE(action("aNewTankFilter")->isEnabled());
+
+    TfyVtNode *tankNode = window->vtStock->GetFirst();
+    window->vtStock->SetExpanded(tankNode, true);
+    select(window->vtStock, window->vtStock->GetFirstChild(tankNode)); // a kingdom
+    window->Actions().UpdateActions();
+    EXPECT_FALSE(action("aConfigTankFilters")->isEnabled());
+    window->SwitchView(apEvent);
+    select(window->vtStock, tankNode);
+    window->Actions().UpdateActions();
+    EXPECT_FALSE(action("aConfigTankLamps")->isEnabled());
 }
 
 // Not a check: FY_SCREENSHOT=<file.png> renders the main window over the shipped database with one

@@ -12,6 +12,8 @@ QString UseTestLanguagePack()
     static const QString path = [] {
         const QString file = dir.filePath(QStringLiteral("language.pack"));
         const QByteArray programTexts = "9 %s loeschen?\r\n"
+                                        "56 Biotopfilter einschalten\r\n"
+                                        "57 Biotopfilter ausschalten\r\n"
                                         "124 Ereignis loeschen?\r\n"
                                         "166 Hilfe %s fehlt\r\n"
                                         "210 Datenbank %s\r\n"
