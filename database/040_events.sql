@@ -341,6 +341,9 @@ active before insert position 0
 as
 declare variable id integer;
 begin
+    /* Measurements are dated like every other event: never ahead of today. */
+    if (cast(coalesce(new.created, current_timestamp) as date) > current_date) then
+        exception excfuturedate;
     id = coalesce(new.event_id, gen_id(gen_event_id, 1));
     insert into events (event_id, tank_id, event_type_id, title, comment, created)
     values (:id, new.tank_id, 6, new.title, new.comment, cast(coalesce(new.created, current_timestamp) as date));
@@ -355,6 +358,8 @@ create trigger vw_water_measuring_bu for vw_water_measuring
 active before update position 0
 as
 begin
+    if (cast(coalesce(new.created, old.created) as date) > current_date) then
+        exception excfuturedate;
     update events e
        set e.comment = new.comment,
            e.title = new.title,

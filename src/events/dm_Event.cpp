@@ -2,6 +2,7 @@
 
 #include "app/fy_ProgramMessage.h"
 #include "db/fy_DbError.h"
+#include "tanks/dm_Tanks.h"
 #include "texts/fy_ProgramTexts.h"
 
 namespace {
@@ -433,6 +434,20 @@ std::vector<rEventData> TdmEvent::SearchEvents(const QString &pattern, int tankI
         rows.push_back(r);
     }
     return rows;
+}
+
+std::vector<TFilterChoice> TdmEvent::GetCleaningFilters(TdmTanks &tanks, int tankId, int eventId)
+{
+    std::vector<TFilterChoice> filters;
+    TfyQuery &query = tanks.qryActiveTankFilter;
+    TReadScope scope(query.transaction());
+    TCloseScope closer(query);
+    query.setParam(QStringLiteral("tank_id"), tankId);
+    query.setParam(QStringLiteral("event_id"), eventId);
+    for (query.open(); !query.eof(); query.next())
+        filters.push_back({query.field(QStringLiteral("FILTER_ID")).toInt(),
+                           query.field(QStringLiteral("TITLE_ID_TXT")).toString()});
+    return filters;
 }
 
 QString TdmEvent::GetEventSpeciesLatin(int eventId)

@@ -14,6 +14,7 @@
 #include <vector>
 
 class TfyConnection;
+class TdmTanks;
 
 /// The program's own event types; ids of the keeper's types start at kFirstUserEventType.
 enum TEventType
@@ -84,6 +85,13 @@ struct TStockEventDetailRec
     int QualityTitle = 0;
 };
 
+/// A filter a cleaning event can name.
+struct TFilterChoice
+{
+    int FilterId = 0;
+    QString Title;
+};
+
 /// Every database operation on the diary: events, their details of each kind, water measurements
 /// and the keeper's own event types.
 ///
@@ -146,6 +154,9 @@ public:
     /// Events of the tank that match a search (flags: 1 case-sensitive, 2 whole words); Title is
     /// the event's title, else its type's (a program-text number for the program's types).
     std::vector<rEventData> SearchEvents(const QString &pattern, int tankId, int searchParam);
+    /// The filters a cleaning can name: those of the tank and the one the event names, even when it
+    /// left the tank (eventId 0: only the tank's).
+    static std::vector<TFilterChoice> GetCleaningFilters(TdmTanks &tanks, int tankId, int eventId);
     /// Latin name of the species of a stock event; empty when the event is none.
     QString GetEventSpeciesLatin(int eventId);
 

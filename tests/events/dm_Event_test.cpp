@@ -2,6 +2,7 @@
 #include "db/fy_DbError.h"
 #include "events/dm_Event.h"
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -135,12 +136,30 @@ TEST_F(EventTest, EventDatesAreStoredWithoutTheTimeOfDay)
                             .arg(stockEvent))),
               kEvening.date());
 
-    try {
-        newEvent(etWaterChange, QDateTime(QDate::currentDate().addDays(1), QTime(0, 0)));
-        ADD_FAILURE() << "a date in the future was accepted";
-    } catch (const TfyDbError &e) {
-        EXPECT_EQ(TdmEvent::EventErrorTextId(e), 67);
+    const QDateTime tomorrow(QDate::currentDate().addDays(1), QTime(0, 0));
+    const int before = count(QStringLiteral("select count(*) from events"));
+    const std::pair<const char *, std::function<void()>> future[] = {
+        {"an event",
+         [&] {
+             newEvent(etWaterChange, tomorrow);
+         }},
+        {"a measurement",
+         [&] {
+             TfyTransactionGuard guard(events->trEvent);
+             events->InsertWaterMeasurement(tank, tomorrow, QString(), {{QStringLiteral("PH"), 7.0}});
+             guard.commit();
+         }},
+    };
+    for (const auto &[what, write] : future) {
+        SCOPED_TRACE(what);
+        try {
+            write();
+            ADD_FAILURE() << "a date in the future was accepted";
+        } catch (const TfyDbError &e) {
+            EXPECT_EQ(TdmEvent::EventErrorTextId(e), 67);
+        }
     }
+    EXPECT_EQ(count(QStringLiteral("select count(*) from events")), before);
     EXPECT_GT(newEvent(etWaterChange, QDateTime(QDate::currentDate(), QTime(23, 59))), 0); // today is fine
     EXPECT_FALSE(events->trEvent.active());
 }

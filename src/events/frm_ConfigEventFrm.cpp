@@ -1,0 +1,107 @@
+#include "frm_ConfigEventFrm.h"
+
+#include "app/frm_Message.h"
+#include "app/fy_ProgramMessage.h"
+#include "events/fra_ConfigEventWaterMeasuring.h"
+#include "events/fra_ConfigEvents.h"
+#include "texts/fy_ProgramTexts.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmConfigEventFrm::TfrmConfigEventFrm(TdmEvent &dm,
+                                       TdmTanks &tanks,
+                                       const rEventData &rec,
+                                       int helpContext,
+                                       TfyEventNotify notify,
+                                       TfyArrangedByDate arrangedByDate,
+                                       QWidget *parent)
+    : TfyForm(parent, QStringLiteral("frmConfigEventFrm"))
+    , m_helpContext(helpContext)
+{
+    SetSizeable(false);
+    setProperty("helpContext", helpContext);
+
+    m_frame = CreateFrame(rec.EventTypeId, dm, tanks, this);
+    m_frame->SetNotify(std::move(notify));
+    m_frame->SetArrangedByDate(std::move(arrangedByDate));
+
+    auto *buttons = new QDialogButtonBox(this);
+    btnOK = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    btnCancel = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnHelp = buttons->addButton(GetProgramText(20), QDialogButtonBox::HelpRole);
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmConfigEventFrm::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TfrmConfigEventFrm::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, &TfrmConfigEventFrm::btnHelpClick);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_frame, 1);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setTabOrder(m_frame, buttons);
+
+    m_frame->LoadData(rec);
+    setWindowTitle(QStringLiteral(" ") + m_frame->Title());
+}
+
+TfraConfigEventBase *
+TfrmConfigEventFrm::CreateFrame(int eventTypeId, TdmEvent &dm, TdmTanks &tanks, QWidget *parent)
+{
+    switch (eventTypeId) {
+    case etDiseaseOutbreak:
+        return new TfraConfigEventDiseaseOutbreaking(dm, parent);
+    case etFilterCleaning:
+        return new TfraConfigEventFilterCleaning(dm, tanks, parent);
+    case etWaterChange:
+        return new TfraConfigEventWaterChanging(dm, parent);
+    case etWaterMeasurement:
+        return new TfraConfigEventWaterMeasuring(dm, parent);
+    case etWaterAddition:
+        return new TfraConfigEventWaterAdditing(dm, parent);
+    default:
+        return new TfraConfigEventUser(dm, parent);
+    }
+}
+
+void TfrmConfigEventFrm::accept()
+{
+    if (!m_frame->Validate())
+        return;
+    try {
+        m_frame->SaveData();
+    } catch (const std::exception &e) {
+        const int textId = TdmEvent::EventErrorTextId(e);
+        if (textId == 0)
+            throw;
+        ShowProgramMessage(GetProgramText(textId), mtError, {mbOK}, NotInList, 0);
+        return;
+    }
+    TfyForm::accept();
+}
+
+void TfrmConfigEventFrm::btnHelpClick()
+{
+    // The help handler is the one the main window installed for the message dialog.
+    const TfyMessageHelpHandler handler = SetMessageHelpHandler({});
+    SetMessageHelpHandler(handler);
+    if (handler)
+        handler(m_helpContext);
+}
+
+int RunEventDialog(TdmEvent &dm,
+                   TdmTanks &tanks,
+                   const rEventData &rec,
+                   int helpContext,
+                   TfyEventNotify notify,
+                   TfyArrangedByDate arrangedByDate,
+                   QWidget *parent)
+{
+    auto *dialog = TfyForm::Create<TfrmConfigEventFrm>(
+        dm, tanks, rec, helpContext, std::move(notify), std::move(arrangedByDate), parent);
+    return dialog->exec();
+}
