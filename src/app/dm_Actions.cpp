@@ -8,6 +8,7 @@
 #include "app/fy_WaitCursor.h"
 #include "db/dm_Service.h"
 #include "db/fy_GlobalVars.h"
+#include "events/frm_ConfigEventFrm.h"
 #include "events/frm_ConfigUserEventTypes.h"
 #include "events/fy_EventTreeView.h"
 #include "species/fy_BiotopTreeView.h"
@@ -347,12 +348,65 @@ void TdmActions::deleteTank()
     QCoreApplication::processEvents();
 }
 
+int TdmActions::NewEventOfType(int eventTypeId, int helpContext, const QString &title)
+{
+    rEventData rec;
+    rec.EventTypeId = eventTypeId;
+    rec.Title = title;
+    return runEventDialog(rec, helpContext);
+}
+
+int TdmActions::runEventDialog(const rEventData &rec, int helpContext)
+{
+    TfrmMain &main = m_main;
+    return RunEventDialog(
+        *main.Modules().dmEvent,
+        *main.Modules().dmTanks,
+        rec,
+        helpContext,
+        [&main](const rEventData &saved, int kind) {
+            main.ShowEventRecord(saved, kind);
+        },
+        [&main] {
+            return main.vtEvent->EventTreeOptions().ArrangeType() == atByEventDate;
+        },
+        &main);
+}
+
 void TdmActions::bindEventCommands()
 {
+    struct TNewEvent
+    {
+        const char *action;
+        int type;
+    };
+    static const TNewEvent kinds[] = {{"aNewEventDiseaseOutbreaking", etDiseaseOutbreak},
+                                      {"aNewEventFilterCleaning", etFilterCleaning},
+                                      {"aNewEventWaterChanging", etWaterChange},
+                                      {"aNewEventWaterMeasuring", etWaterMeasurement},
+                                      {"aNewEventWaterAddition", etWaterAddition}};
+    for (const TNewEvent &kind : kinds) {
+        QAction *a = Action(QString::fromLatin1(kind.action));
+        SetUpdateRule(a->objectName(), [](QAction *action) {
+            action->setEnabled(currentTank() > 0);
+        });
+        connect(a, &QAction::triggered, this, [this, a, type = kind.type] {
+            NewEventOfType(type, a->property("helpContext").toInt(), QString());
+        });
+    }
+
     const auto deletable = [this](QAction *a) {
         const rEventData *rec = m_main.SelectedEvent();
         a->setEnabled(rec && rec->EventTypeId > 2 && rec->EventId > 0);
     };
+    SetUpdateRule(QStringLiteral("aEventEdit"), deletable);
+    connect(Action(QStringLiteral("aEventEdit")), &QAction::triggered, this, [this] {
+        const rEventData *selected = m_main.SelectedEvent();
+        if (!selected || selected->EventTypeId <= 2 || selected->EventId <= 0)
+            return;
+        const rEventData rec = *selected; // the node may be read again while the dialog is open
+        runEventDialog(rec, Action(QStringLiteral("aEventEdit"))->property("helpContext").toInt());
+    });
     SetUpdateRule(QStringLiteral("aEventDelete"), deletable);
     connect(Action(QStringLiteral("aEventDelete")), &QAction::triggered, this, &TdmActions::deleteEvent);
 

@@ -14,6 +14,7 @@ class QTimer;
 class TdmService;
 class TfrmMain;
 class TfyApplicationEvents;
+struct rEventData;
 
 /// The program's commands as named actions. Ribbon items, menus and the edit panel's links are
 /// bound to them and take over caption, icon, hint, enabled and checked state. The states are
@@ -47,6 +48,10 @@ public:
     /// no hint.
     static void SetEnabledWithHint(QAction *action, bool enabled, int hint);
 
+    /// Opens the event dialog for a new event of the type, with the help context and, for a
+    /// keeper's type, its title; answers the dialog's result.
+    int NewEventOfType(int eventTypeId, int helpContext, const QString &title);
+
     QAction *aShowSpecTree;
     QAction *aShowTanksTree;
     QAction *aShowEventTree;
@@ -79,6 +84,7 @@ private:
     void deleteBiotope();
     void deleteTank();
     void deleteEvent();
+    int runEventDialog(const rEventData &rec, int helpContext);
     void aboutToBlock();
     void AppMsg(TfyAppMsg message, int wParm, int lParm);
 

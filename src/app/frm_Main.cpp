@@ -1447,7 +1447,9 @@ void TfrmMain::RebuildUserEventMenu()
     for (const TfyBoxItem &type : types) {
         QAction *button = dxsiUserEvent->addAction(type.title);
         button->setData(type.id);
-        button->setEnabled(false); // the event dialog comes with the event subsystem
+        connect(button, &QAction::triggered, this, [this, button] {
+            m_actions->NewEventOfType(button->data().toInt(), 1000, button->text());
+        });
     }
 }
 

@@ -5,6 +5,8 @@
 #include "app/fy_AppMsg.h"
 #include "app/fy_MainWidgets.h"
 #include "db/fy_GlobalVars.h"
+#include "events/fra_ConfigEvents.h"
+#include "events/frm_ConfigEventFrm.h"
 #include "events/fy_EventTreeView.h"
 #include "fy_MainWindowTest.h"
 #include "species/fy_BiotopTreeView.h"
@@ -15,6 +17,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -295,7 +299,9 @@ TEST_F(MainTreesTest, ActionStatesFollowViewsAndSelections)
     const Case cases[] = {
         {"a day is no event", 0, "aEventDelete", false},
         {"a water change can go", change, "aEventDelete", true},
-        {"a water change has its dialog later", change, "aEventEdit", false},
+        {"a water change can be changed", change, "aEventEdit", true},
+        {"a day is not changed", 0, "aEventEdit", false},
+        {"a tank is chosen for new events", 0, "aNewEventWaterChanging", true},
         {"stock events belong to the stock", stock.EventId, "aEventDelete", false},
         {"arrangement in the diary", 0, "aEventSortByDate", true},
         {"stock dialogs come later", 0, "aIncreaseStock", false},
@@ -446,6 +452,61 @@ TEST_F(MainTreesTest, UserEventTypesFillTheirMenu)
     ASSERT_EQ(window->dxsiUserEvent->actions().size(), 1);
     EXPECT_EQ(window->dxsiUserEvent->actions().front()->text(), type.Title);
     EXPECT_EQ(window->dxsiUserEvent->actions().front()->data().toInt(), id);
+}
+
+TEST_F(MainTreesTest, NewEventsAreEnteredInTheirDialogAndAppearInTheDiary)
+{
+    start();
+    const int tank = addTank(QStringLiteral("Amazonas"));
+    PostAppMsg(FYM_TANK_CHANGED, 0, 0);
+    idle();
+    window->SwitchView(apEvent);
+    EXPECT_EQ(rootRows(window->vtEvent), 0);
+
+    QString caption;
+    QTimer::singleShot(0, [&caption] {
+        auto *dialog = qobject_cast<TfrmConfigEventFrm *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        caption = dialog->windowTitle();
+        auto *frame = qobject_cast<TfraConfigEventWaterChanging *>(dialog->Frame());
+        ASSERT_NE(frame, nullptr);
+        frame->edVolume->setText(QStringLiteral("60"));
+        dialog->accept();
+    });
+    action("aNewEventWaterChanging")->trigger();
+    idle();
+    EXPECT_FALSE(caption.isEmpty());
+    EXPECT_EQ(
+        scalar(
+            QStringLiteral("select count(*) from events where tank_id = %1 and event_type_id = 5").arg(tank))
+            .toInt(),
+        1);
+    EXPECT_EQ(rootRows(window->vtEvent), 1);
+    ASSERT_NE(window->SelectedEvent(), nullptr);
+    EXPECT_EQ(window->SelectedEvent()->EventTypeId, etWaterChange);
+
+    // A keeper's type from the menu opens the dialog with the type's frame; Cancel stores nothing.
+    TEventTypeRec type;
+    type.Title = QStringLiteral("Fütterung");
+    TdmEvent &events = *modules->dmEvent;
+    {
+        TfyTransactionGuard guard(events.trEventType);
+        events.NewUserEventType(type);
+        guard.commit();
+    }
+    PostAppMsg(FYM_USER_EVENTS_CHANGED, 0, 0);
+    idle();
+    ASSERT_EQ(window->dxsiUserEvent->actions().size(), 1);
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        auto *dialog = qobject_cast<TfrmConfigEventFrm *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        opened = qobject_cast<TfraConfigEventUser *>(dialog->Frame()) != nullptr;
+        dialog->reject();
+    });
+    window->dxsiUserEvent->actions().front()->trigger();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from events where tank_id = %1").arg(tank)).toInt(), 1);
 }
 
 TEST_F(MainTreesTest, ScreenTipsCarryTheHelpFooterWhereTheyHaveOne)
