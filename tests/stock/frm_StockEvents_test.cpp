@@ -5,8 +5,8 @@
 #include "db/fy_GlobalVars.h"
 #include "events/dm_Event.h"
 #include "fy_TestDatabase.h"
-#include "stock/dm_Stock.h"
 #include "settings/fy_Config.h"
+#include "stock/dm_Stock.h"
 #include "stock/frm_StockEvents.h"
 #include "texts/fy_ProgramTexts.h"
 
