@@ -12,6 +12,7 @@
 #include "events/frm_ConfigUserEventTypes.h"
 #include "events/fy_EventTreeView.h"
 #include "species/fy_BiotopTreeView.h"
+#include "species/fy_SpeciesCommands.h"
 #include "species/fy_SpeciesTreeView.h"
 #include "stock/frm_StockEvents.h"
 #include "tanks/frm_ConfigPower.h"
@@ -284,6 +285,7 @@ void TdmActions::bindCommands()
     bindStockCommands();
     bindEquipmentCommands();
     bindLexiconCommands();
+    bindSpeciesDialogs();
 }
 
 void TdmActions::bindTankCommands()
@@ -555,6 +557,138 @@ void TdmActions::bindLexiconCommands()
         SetEnabledWithHint(a, m_main.CurrentView() == apSpecies && biotope && m_main.DataReady(), 247);
     });
     connect(Action(QStringLiteral("aDeleteBiotope")), &QAction::triggered, this, &TdmActions::deleteBiotope);
+}
+
+void TdmActions::bindSpeciesDialogs()
+{
+    TfrmMain &main = m_main;
+    const auto selectedSpecies = [&main]() -> TfyVtNode * {
+        const std::vector<TfyVtNode *> selected = main.vtSpeciesTree->SelectedNodes();
+        return selected.size() == 1 ? selected.front() : nullptr;
+    };
+    const auto selectedBiotopeLevel = [&main]() {
+        const std::vector<TfyVtNode *> selected = main.vtBiotop->SelectedNodes();
+        return selected.size() == 1 ? selected.front()->Level() : -1;
+    };
+    const auto caption = [](QAction *a, int text) {
+        if (!GetProgramText(text).isEmpty())
+            a->setText(GetProgramText(text));
+    };
+
+    SetUpdateRule(QStringLiteral("aNewFamily"), [this](QAction *a) {
+        a->setEnabled(m_main.CurrentView() == apSpecies && m_main.DataReady());
+    });
+    connect(Action(QStringLiteral("aNewFamily")), &QAction::triggered, this, [this] {
+        if (NewSpeciesEntry(*m_main.Modules().dmSpecies,
+                            *m_main.vtSpeciesTree,
+                            nullptr,
+                            m_main.CurrentKingdomId(),
+                            &m_main))
+            m_main.ShowSpeciesNodeOrBlank(m_main.vtSpeciesTree->FocusedNode());
+    });
+
+    SetUpdateRule(QStringLiteral("aNewSpeciesTree"), [this, selectedSpecies, caption](QAction *a) {
+        TfyVtNode *node = selectedSpecies();
+        const int level = node ? m_main.vtSpeciesTree->GetSpeciesNodeLevel(node) : -1;
+        static const int captions[] = {39, 40, 38, 38};
+        if (level >= 0 && level <= 3)
+            caption(a, captions[level]);
+        a->setEnabled(m_main.CurrentView() == apSpecies && node && level != 3);
+    });
+    connect(Action(QStringLiteral("aNewSpeciesTree")), &QAction::triggered, this, [this, selectedSpecies] {
+        TfyVtNode *node = selectedSpecies();
+        if (!node)
+            return;
+        if (NewSpeciesEntry(
+                *m_main.Modules().dmSpecies, *m_main.vtSpeciesTree, node, m_main.CurrentKingdomId(), &m_main))
+            m_main.ShowSpeciesNodeOrBlank(m_main.vtSpeciesTree->FocusedNode());
+    });
+
+    SetUpdateRule(QStringLiteral("aEditSpeciesTree"), [this, selectedSpecies, caption](QAction *a) {
+        TfyVtNode *node = selectedSpecies();
+        const int level = node ? m_main.vtSpeciesTree->GetSpeciesNodeLevel(node) : -1;
+        if (level >= 0 && level <= 3)
+            caption(a, 5 + level);
+        a->setEnabled(m_main.CurrentView() == apSpecies && node
+                      && m_main.vtSpeciesTree->GetNodeLatin(node) != QLatin1String("?"));
+    });
+    connect(Action(QStringLiteral("aEditSpeciesTree")), &QAction::triggered, this, [this, selectedSpecies] {
+        TfyVtNode *node = selectedSpecies();
+        if (!node)
+            return;
+        const int level = m_main.vtSpeciesTree->GetSpeciesNodeLevel(node);
+        rSpeciesData changed;
+        if (!EditSpeciesEntry(*m_main.Modules().dmSpecies, *m_main.vtSpeciesTree, node, &m_main, &changed))
+            return;
+        // The stock and the diary show the species by its name: their nodes are read again.
+        if (level >= 2) {
+            rStockData stock;
+            rEventData event;
+            FindStockAndEventForSpecies(changed, stock, event);
+            if (stock.StockId > 0)
+                m_main.ShowStockRecord(stock, skChanged);
+            if (event.EventId > 0)
+                m_main.ShowEventRecord(event, skChanged);
+        }
+        m_main.ShowSpeciesNodeOrBlank(m_main.vtSpeciesTree->FocusedNode());
+    });
+
+    SetUpdateRule(QStringLiteral("aNewBiotope"), [this, selectedBiotopeLevel](QAction *a) {
+        SetEnabledWithHint(
+            a, m_main.CurrentView() == apSpecies && m_main.DataReady() && selectedBiotopeLevel() == 0, 246);
+    });
+    SetUpdateRule(QStringLiteral("aEditBiotope"), [this, selectedBiotopeLevel](QAction *a) {
+        SetEnabledWithHint(
+            a, m_main.CurrentView() == apSpecies && m_main.DataReady() && selectedBiotopeLevel() == 1, 247);
+    });
+    for (const char *name : {"aNewBiotope", "aEditBiotope"})
+        connect(Action(QString::fromLatin1(name)), &QAction::triggered, this, [this] {
+            EditBiotope(*m_main.Modules().dmSpecies, *m_main.vtBiotop, &m_main);
+        });
+
+    // The species page's entry: a species for its synonyms, any entry for its range.
+    const auto showsSpecies = [&main] {
+        const rSpeciesData &r = main.SpeciesPageRecord();
+        return r.KingdomId >= 1 && r.FamilyId >= 1 && r.GenusId >= 1 && r.SpeciesId >= 1;
+    };
+    const auto showsEntry = [&main] {
+        const rSpeciesData &r = main.SpeciesPageRecord();
+        return r.KingdomId >= 1 && r.FamilyId >= 1;
+    };
+    SetUpdateRule(QStringLiteral("aEditSpecSynonyme"), [this, showsSpecies](QAction *a) {
+        SetEnabledWithHint(a, m_main.CurrentView() == apSpecies && showsSpecies(), 239);
+    });
+    connect(Action(QStringLiteral("aEditSpecSynonyme")), &QAction::triggered, this, [this, selectedSpecies] {
+        if (!EditSpeciesSynonyms(*m_main.Modules().dmSpecies, m_main.SpeciesPageRecord(), &m_main))
+            return;
+        if (TfyVtNode *node = selectedSpecies())
+            m_main.vtSpeciesTree->RefreshNode(node);
+    });
+    SetUpdateRule(QStringLiteral("aEditSpecBiotope"), [this, showsEntry](QAction *a) {
+        SetEnabledWithHint(a, m_main.CurrentView() == apSpecies && showsEntry(), 240);
+    });
+    connect(Action(QStringLiteral("aEditSpecBiotope")), &QAction::triggered, this, [this] {
+        EditSpeciesBiotopes(*m_main.Modules().dmSpecies, m_main.SpeciesPageRecord(), &m_main);
+    });
+}
+
+void TdmActions::FindStockAndEventForSpecies(const rSpeciesData &species,
+                                             rStockData &stock,
+                                             rEventData &event)
+{
+    stock = {};
+    event = {};
+    const int tank = currentTank();
+    TStockEventKey key;
+    if (tank <= 0
+        || !m_main.Modules().dmStock->FindStockForSpecies(
+            tank, species.KingdomId, species.FamilyId, species.GenusId, species.SpeciesId, stock, &key))
+        return;
+    stock.Latin = species.Latin;
+    event.EventId = key.EventId;
+    event.TankId = tank;
+    event.Created = key.Created.startOfDay();
+    event.EventTypeId = key.EventTypeId;
 }
 
 void TdmActions::deleteSpeciesEntry()

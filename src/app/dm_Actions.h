@@ -15,6 +15,8 @@ class TdmService;
 class TfrmMain;
 class TfyApplicationEvents;
 struct rEventData;
+struct rSpeciesData;
+struct rStockData;
 
 /// The program's commands as named actions. Ribbon items, menus and the edit panel's links are
 /// bound to them and take over caption, icon, hint, enabled and checked state. The states are
@@ -51,6 +53,8 @@ public:
     /// Opens the event dialog for a new event of the type, with the help context and, for a
     /// keeper's type, its title; answers the dialog's result.
     int NewEventOfType(int eventTypeId, int helpContext, const QString &title);
+    /// The current tank's entry of a species and its stock event; both empty when it has none.
+    void FindStockAndEventForSpecies(const rSpeciesData &species, rStockData &stock, rEventData &event);
 
     QAction *aShowSpecTree;
     QAction *aShowTanksTree;
@@ -80,6 +84,7 @@ private:
     void bindStockCommands();
     void bindEquipmentCommands();
     void bindLexiconCommands();
+    void bindSpeciesDialogs();
     void deleteSpeciesEntry();
     void deleteBiotope();
     void deleteTank();

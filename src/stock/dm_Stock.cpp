@@ -357,8 +357,13 @@ std::vector<TStockHistoryRec> TdmStock::GetStockEvents(int stockId, int tankId)
     return rows;
 }
 
-bool TdmStock::FindStockForSpecies(
-    int tankId, int kingdomId, int familyId, int genusId, int speciesId, rStockData &rec)
+bool TdmStock::FindStockForSpecies(int tankId,
+                                   int kingdomId,
+                                   int familyId,
+                                   int genusId,
+                                   int speciesId,
+                                   rStockData &rec,
+                                   TStockEventKey *event)
 {
     TReadScope scope(trRead);
     TCloseScope closer(qryStockAndEventForSpecies);
@@ -379,6 +384,11 @@ bool TdmStock::FindStockForSpecies(
     rec.PrevStockId = qryStockAndEventForSpecies.field(QStringLiteral("PREV_STOCK_ID")).toInt();
     rec.ArticleId = qryStockAndEventForSpecies.field(QStringLiteral("ARTICLE_ID")).toInt();
     rec.Count = qryStockAndEventForSpecies.field(QStringLiteral("CNT")).toInt();
+    if (event) {
+        event->EventId = qryStockAndEventForSpecies.field(QStringLiteral("EVENT_ID")).toInt();
+        event->Created = qryStockAndEventForSpecies.field(QStringLiteral("CREATED")).toDate();
+        event->EventTypeId = qryStockAndEventForSpecies.field(QStringLiteral("EVENT_TYPE_ID")).toInt();
+    }
     return true;
 }
 

@@ -40,6 +40,14 @@ struct rStockData
     TfyQuery *LayerCursor = nullptr; // the node's open layer query, owned by the tree
 };
 
+/// The stock event of a stock entry, as the diary finds it.
+struct TStockEventKey
+{
+    int EventId = 0;
+    QDate Created;
+    int EventTypeId = 0;
+};
+
 /// A (caption, id) pair of the lists the stock dialogs offer.
 struct TStockItem
 {
@@ -159,8 +167,14 @@ public:
     std::vector<rStockData> SearchStock(const QString &pattern, int tankId, int searchParam);
     std::vector<TStockHistoryRec> GetStockEvents(int stockId, int tankId);
     /// The current entry of a species in a tank; false when there is none.
-    bool
-    FindStockForSpecies(int tankId, int kingdomId, int familyId, int genusId, int speciesId, rStockData &rec);
+    /// With event, also the stock event of that entry (id, day, type).
+    bool FindStockForSpecies(int tankId,
+                             int kingdomId,
+                             int familyId,
+                             int genusId,
+                             int speciesId,
+                             rStockData &rec,
+                             TStockEventKey *event = nullptr);
 
     /// The program-text number of a sex caption (rows 1 to 4) for a kingdom.
     static int SexTitleId(int kingdomId, int sexId);

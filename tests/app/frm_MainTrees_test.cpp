@@ -9,6 +9,7 @@
 #include "events/frm_ConfigEventFrm.h"
 #include "events/fy_EventTreeView.h"
 #include "fy_MainWindowTest.h"
+#include "species/frm_ConfigSpecies.h"
 #include "species/fy_BiotopTreeView.h"
 #include "species/fy_SpeciesTreeView.h"
 #include "stock/fy_StockTreeView.h"
@@ -634,6 +635,59 @@ TEST_F(MainTreesTest, LexiconCommandsDeleteEntriesAndSwitchTheBiotopeFilter)
     EXPECT_FALSE(window->vtBiotop->LookUpActive());
     window->Actions().UpdateActions();
     EXPECT_EQ(action("aToggleLookUpBiotope")->text(), QStringLiteral("Biotopfilter einschalten"));
+}
+
+TEST_F(MainTreesTest, LexiconEntriesAreMadeThroughTheirDialogsAndTheCommandsFollowTheSelection)
+{
+    start();
+    idle();
+    window->SwitchView(apSpecies);
+    window->Actions().UpdateActions();
+    ASSERT_TRUE(action("aNewFamily")->isEnabled());
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<TfrmConfigSpecies *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->edLatin->Edit()->setText(QStringLiteral("Aaaaidae"));
+        dialog->accept();
+    });
+    action("aNewFamily")->trigger();
+    idle();
+    const int family =
+        scalar(QStringLiteral("select family_id from family where latin = 'Aaaaidae'")).toInt();
+    ASSERT_GT(family, 0);
+    // The new family is selected and shown.
+    TfyVtNode *node = window->vtSpeciesTree->FocusedNode();
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(TfySpeciesTreeView::RecOf(node).FamilyId, family);
+    EXPECT_EQ(window->SpeciesPageRecord().FamilyId, family);
+
+    struct Case
+    {
+        const char *action;
+        bool enabled;
+    };
+    const Case onFamily[] = {{"aNewSpeciesTree", true},
+                             {"aEditSpeciesTree", true},
+                             {"aDeleteSpeciesTree", true},
+                             {"aEditSpecBiotope", true},
+                             {"aEditSpecSynonyme", false}}; // synonyms belong to species
+    window->Actions().UpdateActions();
+    for (const Case &c : onFamily)
+        EXPECT_EQ(action(c.action)->isEnabled(), c.enabled) << c.action;
+
+    // A continent of the biotope tree takes new biotopes, a biotope is edited.
+    TfyVtNode *continent = window->vtBiotop->GetFirst();
+    ASSERT_NE(continent, nullptr);
+    select(window->vtBiotop, continent);
+    window->Actions().UpdateActions();
+    EXPECT_TRUE(action("aNewBiotope")->isEnabled());
+    EXPECT_FALSE(action("aEditBiotope")->isEnabled());
+    window->vtBiotop->SetExpanded(continent, true);
+    select(window->vtBiotop, window->vtBiotop->GetFirstChild(continent));
+    window->Actions().UpdateActions();
+    EXPECT_FALSE(action("aNewBiotope")->isEnabled());
+    EXPECT_TRUE(action("aEditBiotope")->isEnabled());
+    EXPECT_TRUE(action("aDeleteBiotope")->isEnabled());
 }
 
 TEST_F(MainTreesTest, EquipmentCommandsNeedTheTankShownInTheStockView)
