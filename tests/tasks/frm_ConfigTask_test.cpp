@@ -1,0 +1,186 @@
+// The task dialog over a real database: refused input with its balloon and nothing stored, the
+// next due preview, and rules that are written, rewritten and taken off a task.
+
+#include "fy_TasksTestSupport.h"
+#include "tasks/frm_ConfigTask.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolTip>
+
+#include <functional>
+
+class TaskDialogTest : public TasksTest
+{
+protected:
+    std::unique_ptr<TfrmConfigTask> open(const TTaskRec &task)
+    {
+        TfrmConfigTask *form = TfyForm::Create<TfrmConfigTask>(*tasks, tankId, task, QStringLiteral(" Neu"));
+        form->SetFreeOnClose(false);
+        form->show();
+        return std::unique_ptr<TfrmConfigTask>(form);
+    }
+    std::unique_ptr<TfrmConfigTask> openNew()
+    {
+        TTaskRec task;
+        task.TaskId = -1;
+        return open(task);
+    }
+};
+
+TEST_F(TaskDialogTest, RefusedInputShowsItsBalloonAndStoresNothing)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void(TfrmConfigTask &)> enter;
+        const char *field;
+        const char *label;
+    };
+    const Case cases[] = {
+        {"no subject",
+         [](TfrmConfigTask &w) {
+             w.edSubject->setText(QStringLiteral("  "));
+         },
+         "edSubject",
+         "lbSubject"},
+        {"0 days",
+         [](TfrmConfigTask &w) {
+             w.chbRecurrent->setChecked(true);
+             w.rbDays->setChecked(true);
+         },
+         "edDay",
+         "lbDay2"},
+        {"0 weeks",
+         [](TfrmConfigTask &w) {
+             w.chbRecurrent->setChecked(true);
+             w.rbWeek->setChecked(true);
+         },
+         "edWeek",
+         "lbWeek"},
+        {"0 months",
+         [](TfrmConfigTask &w) {
+             w.chbRecurrent->setChecked(true);
+             w.rbMonat1->setChecked(true);
+             w.edDays2->setValue(5);
+         },
+         "edMonat",
+         "lbDayInMonth"},
+        {"month without a day",
+         [](TfrmConfigTask &w) {
+             w.chbRecurrent->setChecked(true);
+             w.rbMonat1->setChecked(true);
+             w.edMonat->setValue(2);
+         },
+         "edDays2",
+         "lbDays2"},
+        {"no ordinal",
+         [](TfrmConfigTask &w) {
+             w.chbRecurrent->setChecked(true);
+             w.rbMonat2->setChecked(true);
+         },
+         "edCount",
+         "lbInMonth"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto window = openNew();
+        window->edSubject->setText(QStringLiteral("Filter reinigen"));
+        c.enter(*window);
+        window->accept();
+        EXPECT_TRUE(window->isVisible());
+        ASSERT_NE(window->focusWidget(), nullptr);
+        EXPECT_EQ(window->focusWidget()->objectName(), QString::fromLatin1(c.field));
+        const auto *label = window->findChild<QLabel *>(QLatin1String(c.label));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("T58:") + label->text()))
+            << QToolTip::text().toStdString();
+        EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("T54")));
+    }
+    EXPECT_EQ(count(QStringLiteral("select count(*) from tasks")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from recurrence")), 0);
+}
+
+TEST_F(TaskDialogTest, LimitsAndPreview)
+{
+    auto window = openNew();
+    window->edCount->setValue(9);
+    window->edDays2->setValue(40);
+    EXPECT_EQ(window->edCount->value(), 4);
+    EXPECT_EQ(window->edDays2->value(), 31);
+    EXPECT_FALSE(window->rbWeek->isEnabled()) << "rule controls only with a recurrence";
+
+    const QDate monday(2026, 1, 5);
+    window->dpDate->setDate(monday);
+    window->chbRecurrent->setChecked(true);
+    EXPECT_TRUE(window->rbWeek->isEnabled());
+    window->rbWeek->setChecked(true);
+    EXPECT_EQ(window->edNextMaturity->text(), QLocale().toString(monday, QLocale::ShortFormat)) << "0 weeks";
+    window->edWeek->setValue(2);
+    window->cmbDays1->setCurrentIndex(0);
+    EXPECT_EQ(window->edNextMaturity->text(), QLocale().toString(QDate(2026, 1, 19), QLocale::ShortFormat));
+    window->chbRecurrent->setChecked(false);
+    EXPECT_EQ(window->edNextMaturity->text(), QLocale().toString(monday, QLocale::ShortFormat));
+}
+
+TEST_F(TaskDialogTest, RulesAreWrittenRewrittenAndTakenOff)
+{
+    auto window = openNew();
+    window->edSubject->setText(QStringLiteral("Wasserwechsel"));
+    window->memComment->setPlainText(QStringLiteral("30 %"));
+    window->chbRecurrent->setChecked(true);
+    window->rbMonat2->setChecked(true);
+    window->edCount->setValue(2);
+    window->cmbDays2->setCurrentIndex(5); // Saturday
+    window->accept();
+    EXPECT_EQ(window->result(), mrOk);
+    const TTaskRec saved = window->Task();
+    EXPECT_GT(saved.TaskId, 0);
+    ASSERT_GT(saved.RecurrenceId, 0);
+    TRecurrenceRec rule;
+    ASSERT_TRUE(tasks->GetRecurrence(saved.RecurrenceId, rule));
+    EXPECT_EQ(rule.TypeId, rtMonthWeekday);
+    EXPECT_EQ(rule.Rithm, 2);
+    EXPECT_EQ(rule.DayOfWeek, 6);
+
+    auto edit = open(saved);
+    EXPECT_TRUE(edit->chbRecurrent->isChecked());
+    EXPECT_TRUE(edit->rbMonat2->isChecked());
+    EXPECT_EQ(edit->edCount->value(), 2);
+    EXPECT_EQ(edit->cmbDays2->currentData().toInt(), 6);
+    EXPECT_EQ(edit->memComment->toPlainText(), QStringLiteral("30 %"));
+    edit->rbDays->setChecked(true);
+    edit->edDay->setValue(10);
+    edit->accept();
+    ASSERT_TRUE(tasks->GetRecurrence(saved.RecurrenceId, rule));
+    EXPECT_EQ(rule.TypeId, rtDays);
+    EXPECT_EQ(edit->Task().RecurrenceId, saved.RecurrenceId) << "the rule is rewritten, not replaced";
+
+    auto plain = open(edit->Task());
+    plain->chbRecurrent->setChecked(false);
+    plain->accept();
+    EXPECT_EQ(plain->Task().RecurrenceId, 0);
+    EXPECT_TRUE(scalar(QStringLiteral("select recurrence_id from tasks")).isNull());
+    EXPECT_EQ(count(QStringLiteral("select count(*) from recurrence")), 1) << "the rule stays stored";
+}
+
+TEST_F(TaskDialogTest, ANewFinishedRecurringTaskGetsItsSuccessor)
+{
+    auto window = openNew();
+    window->edSubject->setText(QStringLiteral("Düngen"));
+    window->dpDate->setDate(today());
+    window->chbFinished->setChecked(true);
+    window->chbRecurrent->setChecked(true);
+    window->edDay->setValue(3);
+    window->accept();
+    EXPECT_TRUE(window->Task().Finished);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from tasks where finished = 1")), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select due from tasks where finished = 0")).toDate(),
+              today().addDays(3));
+}
