@@ -19,6 +19,7 @@
 #include "tanks/frm_ConfigTank2.h"
 #include "tanks/frm_ConfigTanks.h"
 #include "tanks/fy_TankEquipment.h"
+#include "tasks/fra_Task.h"
 #include "texts/fy_ProgramTexts.h"
 #include "texts/fy_Translator.h"
 
@@ -286,6 +287,48 @@ void TdmActions::bindCommands()
     bindEquipmentCommands();
     bindLexiconCommands();
     bindSpeciesDialogs();
+    bindTaskCommands();
+}
+
+void TdmActions::bindTaskCommands()
+{
+    // The task list's commands, while the tasks of a chosen tank are shown.
+    const auto taskRule = [this](bool (*allowed)(const TfraTask &)) {
+        return [this, allowed](QAction *a) {
+            const TfraTask *tasks = m_main.fraTask;
+            a->setEnabled(tasks && m_main.CurrentView() == apTask && currentTank() > 0 && allowed(*tasks));
+        };
+    };
+    SetUpdateRule(QStringLiteral("aNewTask"), taskRule([](const TfraTask &t) {
+                      return t.CanNewTask();
+                  }));
+    SetUpdateRule(QStringLiteral("aEditTask"), taskRule([](const TfraTask &t) {
+                      return t.CanEditTask(false);
+                  }));
+    SetUpdateRule(QStringLiteral("aDeleteTask"), taskRule([](const TfraTask &t) {
+                      return t.CanDeleteTask();
+                  }));
+    connect(Action(QStringLiteral("aNewTask")), &QAction::triggered, this, [this] {
+        if (m_main.fraTask)
+            m_main.fraTask->OpenTaskDialog(true, Action(QStringLiteral("aNewTask"))->text());
+    });
+    connect(Action(QStringLiteral("aEditTask")), &QAction::triggered, this, [this] {
+        if (m_main.fraTask)
+            m_main.fraTask->OpenTaskDialog(false, Action(QStringLiteral("aEditTask"))->text());
+    });
+    connect(Action(QStringLiteral("aDeleteTask")), &QAction::triggered, this, [this] {
+        if (m_main.fraTask)
+            m_main.fraTask->DeleteSelectedTasks();
+    });
+
+    // Printing: the task list now; the info pages print once they are there.
+    SetUpdateRule(QStringLiteral("aPrint"), [this](QAction *a) {
+        a->setEnabled(m_main.CurrentView() == apTask && m_main.fraTask && m_main.fraTask->RowCount() > 0);
+    });
+    connect(Action(QStringLiteral("aPrint")), &QAction::triggered, this, [this] {
+        if (m_main.CurrentView() == apTask && m_main.fraTask)
+            m_main.fraTask->PrintTasks();
+    });
 }
 
 void TdmActions::bindTankCommands()

@@ -85,6 +85,7 @@ private:
     void bindEquipmentCommands();
     void bindLexiconCommands();
     void bindSpeciesDialogs();
+    void bindTaskCommands();
     void deleteSpeciesEntry();
     void deleteBiotope();
     void deleteTank();

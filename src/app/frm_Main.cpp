@@ -15,6 +15,7 @@
 #include "species/fy_BiotopTreeView.h"
 #include "species/fy_SpeciesTreeView.h"
 #include "stock/fy_StockTreeView.h"
+#include "tasks/fra_Task.h"
 #include "texts/fy_ProgramTexts.h"
 #include "texts/fy_Translator.h"
 #include "update/frm_Update.h"
@@ -663,16 +664,17 @@ void TfrmMain::buildNavigation()
     FCalendarPanel->setGridVisible(false);
     FCalendarPanel->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     hpCalender->body()->addWidget(FCalendarPanel);
-    connect(FCalendarPanel, &QCalendarWidget::currentPageChanged, this, [this] {
-        if (m_currentView == apTask)
-            renewDetailCaption();
-    });
+    connect(FCalendarPanel, &QCalendarWidget::currentPageChanged, this, &TfrmMain::calendarMonthChanged);
     TfyHeaderPanel *hpTask = panel(task, QStringLiteral("hpTask"), QStringLiteral("Task"));
-    radioGroup(hpTask->body(),
-               QStringLiteral("bgTaskState"),
-               {{QStringLiteral("rbShowAllTask"), 2},
-                {QStringLiteral("rbShowNotFinished"), 1},
-                {QStringLiteral("rbShowFinishedOnly"), 0}});
+    QButtonGroup *taskState = radioGroup(hpTask->body(),
+                                         QStringLiteral("bgTaskState"),
+                                         {{QStringLiteral("rbShowAllTask"), 2},
+                                          {QStringLiteral("rbShowNotFinished"), 1},
+                                          {QStringLiteral("rbShowFinishedOnly"), 0}});
+    connect(taskState, &QButtonGroup::idToggled, this, [this](int state, bool checked) {
+        if (checked && fraTask)
+            fraTask->SetStateFilter(state);
+    });
     fill(task);
 
     QWidget *statistic = navigationPage(QStringLiteral("FPPStatistic"));
@@ -933,6 +935,9 @@ void TfrmMain::buildPopupMenus()
     arrange->menuAction()->setObjectName(QStringLiteral("dxbbChangeArrangeType"));
     arrange->addAction(m_actions->Action(QStringLiteral("aEventSortByDate")));
     arrange->addAction(m_actions->Action(QStringLiteral("aEventSortByType")));
+    pmTask =
+        buildMenu(QStringLiteral("pmTask"),
+                  {QStringLiteral("aNewTask"), QStringLiteral("aEditTask"), QStringLiteral("+aDeleteTask")});
     pmSpecies = buildMenu(QStringLiteral("pmSpecies"),
                           {QStringLiteral("aSpecShowImageOnly"),
                            QStringLiteral("+aNewFamily"),
@@ -1047,6 +1052,8 @@ void TfrmMain::handToTrees(int tankId)
     if (!vtStock->DB())
         return; // the database is not open yet
     const int tank = std::max(tankId, 0);
+    if (fraTask)
+        fraTask->SetTank(tank);
     if (tank != vtStock->TankId()) {
         vtStock->SetTank(tank);
         if (tank == 0)
@@ -1260,6 +1267,32 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void TfrmMain::createFrames()
+{
+    // The frames of the views that list records; each fills its page.
+    QWidget *taskPage = PCDetails->findChild<QWidget *>(QStringLiteral("thTaskDetail"));
+    fraTask = new TfraTask(*m_modules.dmTasks, taskPage);
+    fraTask->setObjectName(QStringLiteral("fraTask"));
+    taskPage->layout()->addWidget(fraTask);
+    fraTask->SetPopupMenu(pmTask);
+    if (auto *state = findChild<QButtonGroup *>(QStringLiteral("bgTaskState")))
+        fraTask->SetStateFilter(state->checkedId());
+    calendarMonthChanged();
+    fraTask->SetTank(std::max(vtStock->TankId(), 0));
+    m_modules.dmAlerts->OnShowTaskGrid = [this] {
+        SwitchView(apTask);
+    };
+}
+
+void TfrmMain::calendarMonthChanged()
+{
+    const QDate first(FCalendarPanel->yearShown(), FCalendarPanel->monthShown(), 1);
+    if (fraTask)
+        fraTask->SetPeriod(first, first.addMonths(1).addDays(-1));
+    if (m_currentView == apTask)
+        renewDetailCaption();
+}
+
 bool TfrmMain::Startup()
 {
     TfyConfig &config = Config();
@@ -1307,6 +1340,7 @@ bool TfrmMain::Startup()
         });
     SetupHelp();
     RestorePlacement();
+    createFrames();
     SwitchView(apStock);
     RebuildUserEventMenu();
     m_started = true;
@@ -1474,12 +1508,10 @@ void TfrmMain::setDetailCaption(const QString &caption)
 void TfrmMain::renewDetailCaption()
 {
     switch (m_currentView) {
-    case apTask: {
-        const QLocale german(QLocale::German);
-        setDetailCaption(german.standaloneMonthName(FCalendarPanel->monthShown()) + QLatin1Char(' ')
-                         + QString::number(FCalendarPanel->yearShown()));
+    case apTask:
+        setDetailCaption(TfraTask::PeriodCaption(
+            *m_modules.dmTasks, QDate(FCalendarPanel->yearShown(), FCalendarPanel->monthShown(), 1)));
         break;
-    }
     case apExpenses:
         setDetailCaption(ExpensesCaption());
         break;

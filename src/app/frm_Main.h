@@ -27,6 +27,7 @@ class TfyApplicationEvents;
 class TfyDataModules;
 class TfyBiotopTreeView;
 class TfyEventTreeView;
+class TfraTask;
 class TfyHeaderPanel;
 class TfyScreenTips;
 class TfySpeciesTreeView;
@@ -186,6 +187,9 @@ public:
     TfyBiotopTreeView *vtBiotop = nullptr;
     QMenu *pmSpecies = nullptr;
     QMenu *pmBiotope = nullptr;
+    QMenu *pmTask = nullptr;
+    /// The task list of the current tank; made once the window is loaded.
+    TfraTask *fraTask = nullptr;
 
 protected:
     bool event(QEvent *event) override;
@@ -204,6 +208,8 @@ private:
     void buildEditPanel();
     void buildPopupMenus();
     void buildTrees();
+    void createFrames();
+    void calendarMonthChanged();
     void attachTrees();
     void handToTrees(int tankId);
     void treeSelectionChanged(TFinnDBTreeView *tree);

@@ -14,6 +14,8 @@ TfyDataModules::TfyDataModules(const TfyAppPaths &paths)
     dmStock = std::make_unique<TdmStock>(dmFinnDB->dbFinn);
     dmStatistic = std::make_unique<TdmStatistic>(dmFinnDB->dbFinn);
     dmTanks = std::make_unique<TdmTanks>(dmFinnDB->dbFinn);
+    dmTasks = std::make_unique<TdmTasks>(dmFinnDB->dbFinn);
+    dmAlerts = std::make_unique<TdmAlerts>(*dmTasks, *dmTanks);
     dmUpdate = std::make_unique<TdmUpdate>(*dmFinnDB);
 }
 
@@ -21,6 +23,8 @@ TfyDataModules::~TfyDataModules()
 {
     // The connection goes last: every other module borrows it.
     dmUpdate.reset();
+    dmAlerts.reset();
+    dmTasks.reset();
     dmTanks.reset();
     dmStatistic.reset();
     dmStock.reset();

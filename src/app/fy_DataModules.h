@@ -8,6 +8,8 @@
 #include "stock/dm_Stock.h"
 #include "tanks/dm_Statistic.h"
 #include "tanks/dm_Tanks.h"
+#include "tasks/dm_Alerts.h"
+#include "tasks/dm_Tasks.h"
 #include "update/dm_Update.h"
 
 #include <memory>
@@ -33,5 +35,7 @@ public:
     std::unique_ptr<TdmStock> dmStock;
     std::unique_ptr<TdmStatistic> dmStatistic;
     std::unique_ptr<TdmTanks> dmTanks;
+    std::unique_ptr<TdmTasks> dmTasks;
+    std::unique_ptr<TdmAlerts> dmAlerts;
     std::unique_ptr<TdmUpdate> dmUpdate;
 };

@@ -79,7 +79,8 @@ returning recurrence_id)"));
     qrySearchTask.setSql(QStringLiteral(
         "select * from sp_searchtask(:tank_id, :pattern, :finished, :from_date, :to_date, :search_param)"));
 
-    const QLocale locale = QLocale::system();
+    // The names follow the program's language, not the machine's, like every other text.
+    const QLocale locale(QLocale::German);
     for (int day = 1; day <= 7; ++day)
         m_dayNames.push_back({locale.dayName(day), day});
     for (int month = 1; month <= 12; ++month)

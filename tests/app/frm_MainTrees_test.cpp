@@ -13,12 +13,15 @@
 #include "species/fy_BiotopTreeView.h"
 #include "species/fy_SpeciesTreeView.h"
 #include "stock/fy_StockTreeView.h"
+#include "tasks/fra_Task.h"
 #include "texts/fy_Translator.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
 
@@ -688,6 +691,36 @@ TEST_F(MainTreesTest, LexiconEntriesAreMadeThroughTheirDialogsAndTheCommandsFoll
     EXPECT_FALSE(action("aNewBiotope")->isEnabled());
     EXPECT_TRUE(action("aEditBiotope")->isEnabled());
     EXPECT_TRUE(action("aDeleteBiotope")->isEnabled());
+}
+
+TEST_F(MainTreesTest, TheTaskListFollowsTankCalendarAndStateButtons)
+{
+    start();
+    const int amazonas = addTank(QStringLiteral("Amazonas"));
+    const int malawi = addTank(QStringLiteral("Malawi"));
+    PostAppMsg(FYM_TANK_CHANGED, 0, 0);
+    idle();
+    ASSERT_NE(window->fraTask, nullptr);
+    selectTank(malawi);
+    EXPECT_EQ(window->fraTask->TankId(), malawi);
+    selectTank(amazonas);
+    EXPECT_EQ(window->fraTask->TankId(), amazonas);
+    EXPECT_EQ(window->fraTask->PopupMenu(), window->pmTask);
+
+    window->SwitchView(apTask);
+    window->FCalendarPanel->setCurrentPage(2024, 2);
+    EXPECT_EQ(window->fraTask->PeriodFrom(), QDate(2024, 2, 1));
+    EXPECT_EQ(window->fraTask->PeriodTo(), QDate(2024, 2, 29));
+    EXPECT_EQ(window->DetailCaption(), QStringLiteral("Februar 2024"));
+    child<QRadioButton>(QStringLiteral("rbShowFinishedOnly"))->setChecked(true);
+    EXPECT_EQ(window->fraTask->StateFilter(), 0);
+
+    window->Actions().UpdateActions();
+    EXPECT_TRUE(action("aNewTask")->isEnabled());
+    EXPECT_FALSE(action("aPrint")->isEnabled()); // nothing to print
+    window->SwitchView(apStock);
+    window->Actions().UpdateActions();
+    EXPECT_FALSE(action("aNewTask")->isEnabled());
 }
 
 TEST_F(MainTreesTest, EquipmentCommandsNeedTheTankShownInTheStockView)

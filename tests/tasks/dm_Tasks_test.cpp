@@ -153,8 +153,9 @@ TEST_F(TasksTest, DayAndMonthNames)
 {
     ASSERT_EQ(tasks->DayNames().size(), 7u);
     EXPECT_EQ(tasks->DayNames().front().Number, 1);
-    EXPECT_EQ(tasks->DayNames().front().Name, QLocale::system().dayName(1)) << "Monday first";
+    EXPECT_EQ(tasks->DayNames().front().Name, QStringLiteral("Montag")) << "Monday first, in German";
     ASSERT_EQ(tasks->MonthNames().size(), 12u);
-    EXPECT_EQ(tasks->MonthName(12), QLocale::system().standaloneMonthName(12));
+    EXPECT_EQ(tasks->MonthName(3), QStringLiteral("März"));
+    EXPECT_EQ(tasks->MonthName(12), QStringLiteral("Dezember"));
     EXPECT_TRUE(tasks->MonthName(13).isEmpty());
 }

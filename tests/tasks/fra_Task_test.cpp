@@ -197,8 +197,7 @@ TEST_F(TaskFrameTest, DeletingSelectedRowsAsksOnceAndRemovesThem)
 
 TEST_F(TaskFrameTest, PeriodCaptionAndPrintableRows)
 {
-    EXPECT_EQ(TfraTask::PeriodCaption(*tasks, QDate(2026, 3, 1)),
-              QLocale::system().standaloneMonthName(3) + QStringLiteral(" 2026"));
+    EXPECT_EQ(TfraTask::PeriodCaption(*tasks, QDate(2026, 3, 1)), QStringLiteral("März 2026"));
     addTask(QStringLiteral("<b>Pumpe</b>"), today());
     show(tsAll);
     EXPECT_TRUE(frame->TasksAsHtml().contains(QStringLiteral("&lt;b&gt;Pumpe")));
