@@ -1,0 +1,117 @@
+#include "frm_ConfigExpenses.h"
+
+#include "market/fy_ExpensesModel.h"
+#include "market/fy_MarketBalloon.h"
+#include "texts/fy_ProgramTexts.h"
+
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+constexpr double kMaxAmount = 2147483647.0;
+} // namespace
+
+TfrmConfigExpenses::TfrmConfigExpenses(TdmMarket &dm, QWidget *parent)
+    : TfyForm(parent, QStringLiteral("frmConfigExpenses"))
+    , m_dm(dm)
+{
+    SetSizeable(false);
+    dpDate = new QDateEdit(QDate::currentDate(), this);
+    dpDate->setObjectName(QStringLiteral("dpDate"));
+    dpDate->setCalendarPopup(true);
+    memTitle = new QPlainTextEdit(this);
+    memTitle->setObjectName(QStringLiteral("memTitle"));
+    memTitle->setTabChangesFocus(true);
+    memTitle->setFixedHeight(80);
+    // The title column holds 255 characters: longer text is cut back as it is typed.
+    connect(memTitle, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = memTitle->toPlainText();
+        if (text.size() > kMaxTitle)
+            memTitle->setPlainText(text.left(kMaxTitle));
+    });
+    edtAmount = new QLineEdit(this);
+    edtAmount->setObjectName(QStringLiteral("edtAmount"));
+    edtAmount->setAlignment(Qt::AlignRight);
+
+    auto *buttons = new QDialogButtonBox(this);
+    btnOk = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setDefault(true);
+    btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
+    btnAbort->setObjectName(QStringLiteral("btnAbort"));
+    btnHelp = buttons->addButton(GetProgramText(20), QDialogButtonBox::HelpRole);
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmConfigExpenses::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TfrmConfigExpenses::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [] {
+        ShowMarketHelp(kHelpContext);
+    });
+
+    auto *form = new QFormLayout;
+    form->addRow(GetProgramText(109), dpDate);
+    form->addRow(GetProgramText(254), memTitle);
+    form->addRow(GetProgramText(576), edtAmount);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    SetKind(0);
+}
+
+void TfrmConfigExpenses::SetEntry(const TExpenseEntry &entry)
+{
+    m_entry = entry;
+    if (entry.SellingId <= 0) {
+        m_entry.SellingId = -1;
+        dpDate->setDate(QDate::currentDate());
+        memTitle->clear();
+        edtAmount->clear();
+        return;
+    }
+    dpDate->setDate(entry.Created);
+    memTitle->setPlainText(entry.Title);
+    edtAmount->setText(TfyExpensesModel::amountText(std::fabs(entry.Amount)));
+}
+
+void TfrmConfigExpenses::SetKind(int kind)
+{
+    m_kind = kind == 1 ? 1 : 0;
+    setWindowTitle(GetProgramText(m_kind == 1 ? 250 : 251));
+    QPalette palette = edtAmount->palette();
+    palette.setColor(QPalette::Text, m_kind == 1 ? QColor(Qt::red) : QPalette().color(QPalette::WindowText));
+    edtAmount->setPalette(palette);
+}
+
+void TfrmConfigExpenses::accept()
+{
+    const QString title = memTitle->toPlainText();
+    if (title.trimmed().isEmpty()) {
+        TfyMarketBalloon::show(memTitle, GetProgramText(54), GetProgramText(46));
+        return;
+    }
+    const double typed = TfyExpensesModel::parseAmount(edtAmount->text());
+    if (!(typed > 0) || typed > kMaxAmount) {
+        TfyMarketBalloon::show(edtAmount, GetProgramText(54), GetProgramText(249));
+        return;
+    }
+    double amount = std::round(typed * 100.0) / 100.0;
+    if (m_kind == 1)
+        amount = -amount;
+    TExpenseEntry saved = m_entry;
+    saved.Created = dpDate->date();
+    saved.Title = title;
+    saved.Amount = amount;
+    if (IsNew())
+        saved.SellingId = m_dm.NewExpenses(saved.Created, saved.Title, saved.Amount);
+    else
+        m_dm.UpdateExpenses(saved.SellingId, saved.Created, saved.Title, saved.Amount);
+    m_entry = saved;
+    TfyForm::accept();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+/// The balloon hint of an input error: the field gets the focus and a popup with a bold header
+/// and the text appears just below it.
+namespace TfyMarketBalloon {
+constexpr int kDefaultDuration = 5000; // ms
+
+void show(QWidget *field, const QString &header, const QString &text, int durationMs = kDefaultDuration);
+} // namespace TfyMarketBalloon
+
+/// Opens the help topic through the handler the main window installed, when there is one.
+void ShowMarketHelp(int helpContext);
