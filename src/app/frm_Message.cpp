@@ -326,3 +326,9 @@ TfyMessageHelpHandler SetMessageHelpHandler(TfyMessageHelpHandler handler)
 {
     return std::exchange(helpHandler(), std::move(handler));
 }
+
+void ShowHelpTopic(int helpContext)
+{
+    if (const TfyMessageHelpHandler &handler = helpHandler())
+        handler(helpContext);
+}

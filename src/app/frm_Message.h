@@ -73,3 +73,5 @@ TfyMessageHandler InstallMessageDialog(TdmMessages &messages);
 /// What the Help button of a message does; until one is set it does nothing.
 using TfyMessageHelpHandler = std::function<void(int helpContext)>;
 TfyMessageHelpHandler SetMessageHelpHandler(TfyMessageHelpHandler handler);
+/// Opens help for a topic through the installed handler; nothing without one.
+void ShowHelpTopic(int helpContext);

@@ -1,7 +1,7 @@
 #include "fra_ConfigEventBase.h"
 
+#include "app/fy_Balloon.h"
 #include "tanks/dm_Tanks.h"
-#include "tanks/fy_Balloon.h"
 #include "texts/fy_ProgramTexts.h"
 
 #include <QDateEdit>

@@ -86,11 +86,7 @@ void TfrmConfigEventFrm::accept()
 
 void TfrmConfigEventFrm::btnHelpClick()
 {
-    // The help handler is the one the main window installed for the message dialog.
-    const TfyMessageHelpHandler handler = SetMessageHelpHandler({});
-    SetMessageHelpHandler(handler);
-    if (handler)
-        handler(m_helpContext);
+    ShowHelpTopic(m_helpContext);
 }
 
 int RunEventDialog(TdmEvent &dm,

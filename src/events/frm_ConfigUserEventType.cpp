@@ -1,8 +1,8 @@
 #include "frm_ConfigUserEventType.h"
 
+#include "app/fy_Balloon.h"
 #include "app/fy_ProgramMessage.h"
 #include "events/fy_EventTreeView.h"
-#include "tanks/fy_Balloon.h"
 #include "texts/fy_ProgramTexts.h"
 
 #include <QComboBox>

@@ -21,14 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-void showHelpTopic(int context)
-{
-    // The help handler is the one the main window installed for the message dialog.
-    const TfyMessageHelpHandler handler = SetMessageHelpHandler({});
-    SetMessageHelpHandler(handler);
-    if (handler)
-        handler(context);
-}
 } // namespace
 
 TfrmConfigUserEventTypes::TfrmConfigUserEventTypes(TdmEvent &dm, QWidget *parent)
@@ -98,7 +90,7 @@ TfrmConfigUserEventTypes::TfrmConfigUserEventTypes(TdmEvent &dm, QWidget *parent
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmConfigUserEventTypes::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmConfigUserEventTypes::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this, [] {
-        showHelpTopic(kHelpContext);
+        ShowHelpTopic(kHelpContext);
     });
 
     auto *layout = new QVBoxLayout(this);

@@ -1,9 +1,9 @@
 #include "fra_Expenses.h"
 
+#include "app/fy_Balloon.h"
 #include "app/fy_ProgramMessage.h"
 #include "market/frm_ConfigExpenses.h"
 #include "market/fy_ExpensesModel.h"
-#include "market/fy_MarketBalloon.h"
 #include "texts/fy_ProgramTexts.h"
 
 #include <QDateEdit>
@@ -270,11 +270,11 @@ bool TfraExpenses::AddInputLine()
 {
     const QString title = edtNewTitle->text();
     if (title.trimmed().isEmpty()) {
-        TfyMarketBalloon::show(edtNewTitle, GetProgramText(54), GetProgramText(46));
+        TfyBalloon::show(edtNewTitle, GetProgramText(54), GetProgramText(46));
         return false;
     }
     if (edtNewAmount->text().trimmed().isEmpty()) {
-        TfyMarketBalloon::show(edtNewAmount, GetProgramText(54), GetProgramText(249));
+        TfyBalloon::show(edtNewAmount, GetProgramText(54), GetProgramText(249));
         return false;
     }
     TExpenseEntry entry;

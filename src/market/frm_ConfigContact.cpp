@@ -1,6 +1,7 @@
 #include "frm_ConfigContact.h"
 
-#include "market/fy_MarketBalloon.h"
+#include "app/frm_Message.h"
+#include "app/fy_Balloon.h"
 #include "texts/fy_ProgramTexts.h"
 
 #include <QDialogButtonBox>
@@ -52,7 +53,7 @@ TfrmConfigContact::TfrmConfigContact(TdmMarket &dm, QWidget *parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmConfigContact::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmConfigContact::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this, [] {
-        ShowMarketHelp(kHelpContext);
+        ShowHelpTopic(kHelpContext);
     });
 
     auto *layout = new QVBoxLayout(this);
@@ -87,7 +88,7 @@ void TfrmConfigContact::accept()
 {
     if (edtFirma->text().trimmed().isEmpty() && edtLastName->text().trimmed().isEmpty()
         && edtFirstName->text().trimmed().isEmpty()) {
-        TfyMarketBalloon::show(edtFirma, GetProgramText(54), GetProgramText(162));
+        TfyBalloon::show(edtFirma, GetProgramText(54), GetProgramText(162));
         return;
     }
     TContact c = m_contact; // the second telephone has no field and stays as stored

@@ -1,7 +1,8 @@
 #include "frm_ConfigExpenses.h"
 
+#include "app/frm_Message.h"
+#include "app/fy_Balloon.h"
 #include "market/fy_ExpensesModel.h"
-#include "market/fy_MarketBalloon.h"
 #include "texts/fy_ProgramTexts.h"
 
 #include <QDateEdit>
@@ -51,7 +52,7 @@ TfrmConfigExpenses::TfrmConfigExpenses(TdmMarket &dm, QWidget *parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmConfigExpenses::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmConfigExpenses::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this, [] {
-        ShowMarketHelp(kHelpContext);
+        ShowHelpTopic(kHelpContext);
     });
 
     auto *form = new QFormLayout;
@@ -93,12 +94,12 @@ void TfrmConfigExpenses::accept()
 {
     const QString title = memTitle->toPlainText();
     if (title.trimmed().isEmpty()) {
-        TfyMarketBalloon::show(memTitle, GetProgramText(54), GetProgramText(46));
+        TfyBalloon::show(memTitle, GetProgramText(54), GetProgramText(46));
         return;
     }
     const double typed = TfyExpensesModel::parseAmount(edtAmount->text());
     if (!(typed > 0) || typed > kMaxAmount) {
-        TfyMarketBalloon::show(edtAmount, GetProgramText(54), GetProgramText(249));
+        TfyBalloon::show(edtAmount, GetProgramText(54), GetProgramText(249));
         return;
     }
     double amount = std::round(typed * 100.0) / 100.0;

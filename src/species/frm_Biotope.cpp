@@ -1,10 +1,10 @@
 #include "frm_Biotope.h"
 
+#include "app/fy_Balloon.h"
 #include "app/fy_ProgramMessage.h"
 #include "app/fy_WaitCursor.h"
 #include "db/fy_DbError.h"
 #include "species/fy_BiotopTreeView.h"
-#include "tanks/fy_Balloon.h"
 #include "texts/fy_ProgramTexts.h"
 
 #include <QDateTime>

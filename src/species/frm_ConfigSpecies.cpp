@@ -1,8 +1,8 @@
 #include "frm_ConfigSpecies.h"
 
+#include "app/fy_Balloon.h"
 #include "app/fy_ProgramMessage.h"
 #include "db/fy_DbError.h"
-#include "tanks/fy_Balloon.h"
 #include "texts/fy_ProgramTexts.h"
 
 #include <QDialogButtonBox>

@@ -1,12 +1,12 @@
 #include "frm_ConfigPower.h"
 
 #include "app/fy_AppMsg.h"
+#include "app/fy_Balloon.h"
 #include "app/fy_ProgramMessage.h"
 #include "settings/FinnProperties.h"
 #include "settings/fy_Config.h"
 #include "tanks/dm_Statistic.h"
 #include "tanks/dm_Tanks.h"
-#include "tanks/fy_Balloon.h"
 #include "tanks/fy_TankMath.h"
 #include "texts/fy_ProgramTexts.h"
 

@@ -1,8 +1,8 @@
 #include "frm_ConfigTank.h"
 
+#include "app/fy_Balloon.h"
 #include "app/fy_ProgramMessage.h"
 #include "tanks/frm_ConfigTanks.h"
-#include "tanks/fy_Balloon.h"
 #include "tanks/fy_TankMath.h"
 #include "texts/fy_ProgramTexts.h"
 

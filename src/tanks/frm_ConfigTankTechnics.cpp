@@ -2,11 +2,11 @@
 
 #include "app/frm_Message.h"
 #include "app/fy_AppMsg.h"
+#include "app/fy_Balloon.h"
 #include "app/fy_ProgramMessage.h"
 #include "db/fy_Connection.h"
 #include "db/fy_DbError.h"
 #include "db/fy_Query.h"
-#include "tanks/fy_Balloon.h"
 #include "tanks/fy_TankMath.h"
 #include "texts/fy_ProgramTexts.h"
 
@@ -39,15 +39,6 @@
 
 namespace {
 QPointer<TfyConfigTankTechnics> s_active;
-
-void showHelpTopic(int context)
-{
-    // The help handler is the one the main window installed for the message dialog.
-    const TfyMessageHelpHandler handler = SetMessageHelpHandler({});
-    SetMessageHelpHandler(handler);
-    if (handler)
-        handler(context);
-}
 
 QString errorText(const std::exception &error)
 {
@@ -199,7 +190,7 @@ TfyConfigTankTechnics::TfyConfigTankTechnics(TdmTanks &dm, int kind, QWidget *pa
     connect(buttons, &QDialogButtonBox::accepted, this, &TfyConfigTankTechnics::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfyConfigTankTechnics::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this, [this] {
-        showHelpTopic(m_kind.listHelpContext);
+        ShowHelpTopic(m_kind.listHelpContext);
     });
 
     auto *layout = new QVBoxLayout(this);
@@ -550,7 +541,7 @@ TfrmConfigTankTechnic::TfrmConfigTankTechnic(TfyConfigTankTechnics &list)
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmConfigTankTechnic::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmConfigTankTechnic::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this, [this] {
-        showHelpTopic(m_kind.listHelpContext);
+        ShowHelpTopic(m_kind.listHelpContext);
     });
 
     auto *layout = new QVBoxLayout(this);

@@ -2,9 +2,9 @@
 
 #include "app/frm_Message.h"
 #include "app/fy_AppMsg.h"
+#include "app/fy_Balloon.h"
 #include "app/fy_ProgramMessage.h"
 #include "tanks/frm_ConfigTank.h"
-#include "tanks/fy_Balloon.h"
 #include "texts/fy_ProgramTexts.h"
 
 #include <QAction>
@@ -22,15 +22,6 @@
 
 namespace {
 const int kColumnWidths[TfyTankGridModel::colCount] = {190, 150, 110, 60, 60, 60, 90};
-
-void showHelpTopic(int context)
-{
-    // The help handler is the one the main window installed for the message dialog.
-    const TfyMessageHelpHandler handler = SetMessageHelpHandler({});
-    SetMessageHelpHandler(handler);
-    if (handler)
-        handler(context);
-}
 
 void paintSelectionInTextColour(QTableView *view)
 {
@@ -118,7 +109,7 @@ TfrmConfigTanks::TfrmConfigTanks(TdmTanks &dm, QWidget *parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmConfigTanks::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmConfigTanks::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this, [] {
-        showHelpTopic(kHelpContext);
+        ShowHelpTopic(kHelpContext);
     });
 
     auto *layout = new QVBoxLayout(this);

@@ -1,8 +1,8 @@
 #include "frm_EquipmentCatalogue.h"
 
+#include "app/fy_Balloon.h"
 #include "app/fy_ProgramMessage.h"
 #include "db/fy_IBQuery.h"
-#include "tanks/fy_Balloon.h"
 #include "tanks/fy_TankMath.h"
 #include "texts/fy_ProgramTexts.h"
 

@@ -1,6 +1,6 @@
 #include "tasks/frm_ConfigTask.h"
 
-#include "tanks/fy_Balloon.h"
+#include "app/fy_Balloon.h"
 #include "texts/fy_ProgramTexts.h"
 
 #include <QButtonGroup>
