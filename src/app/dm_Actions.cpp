@@ -11,6 +11,8 @@
 #include "events/frm_ConfigEventFrm.h"
 #include "events/frm_ConfigUserEventTypes.h"
 #include "events/fy_EventTreeView.h"
+#include "market/fra_Contact.h"
+#include "market/fra_Expenses.h"
 #include "species/fy_BiotopTreeView.h"
 #include "species/fy_SpeciesCommands.h"
 #include "species/fy_SpeciesTreeView.h"
@@ -29,6 +31,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QIcon>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QTimer>
@@ -288,6 +292,7 @@ void TdmActions::bindCommands()
     bindLexiconCommands();
     bindSpeciesDialogs();
     bindTaskCommands();
+    bindMarketCommands();
 }
 
 void TdmActions::bindTaskCommands()
@@ -321,13 +326,79 @@ void TdmActions::bindTaskCommands()
             m_main.fraTask->DeleteSelectedTasks();
     });
 
-    // Printing: the task list now; the info pages print once they are there.
+    // Printing: the task and contact lists; the info pages print once they are there.
     SetUpdateRule(QStringLiteral("aPrint"), [this](QAction *a) {
-        a->setEnabled(m_main.CurrentView() == apTask && m_main.fraTask && m_main.fraTask->RowCount() > 0);
+        const int view = m_main.CurrentView();
+        a->setEnabled((view == apTask && m_main.fraTask && m_main.fraTask->RowCount() > 0)
+                      || (view == apContact && m_main.fraContact && m_main.fraContact->RowCount() > 0));
     });
     connect(Action(QStringLiteral("aPrint")), &QAction::triggered, this, [this] {
-        if (m_main.CurrentView() == apTask && m_main.fraTask)
+        if (m_main.CurrentView() == apTask && m_main.fraTask) {
             m_main.fraTask->PrintTasks();
+        } else if (m_main.CurrentView() == apContact && m_main.fraContact) {
+            QPrinter printer;
+            QPrintDialog dialog(&printer, &m_main);
+            if (dialog.exec() == QDialog::Accepted)
+                m_main.fraContact->PrintContacts(printer);
+        }
+    });
+}
+
+void TdmActions::bindMarketCommands()
+{
+    TfrmMain &main = m_main;
+    const auto contactRule = [&main](bool (*allowed)(const TfraContact &)) {
+        return [&main, allowed](QAction *a) {
+            a->setEnabled(main.fraContact && main.CurrentView() == apContact && allowed(*main.fraContact));
+        };
+    };
+    SetUpdateRule(QStringLiteral("aNewContact"), [&main](QAction *a) {
+        a->setEnabled(main.fraContact && main.CurrentView() == apContact && main.fraContact->CanNew()
+                      && main.DataReady());
+    });
+    SetUpdateRule(QStringLiteral("aUpdateContact"), contactRule([](const TfraContact &c) {
+                      return c.CanEdit(false);
+                  }));
+    SetUpdateRule(QStringLiteral("aDeleteContact"), contactRule([](const TfraContact &c) {
+                      return c.CanDelete();
+                  }));
+    connect(Action(QStringLiteral("aNewContact")), &QAction::triggered, this, [&main] {
+        if (main.fraContact)
+            main.fraContact->EditContact(true);
+    });
+    connect(Action(QStringLiteral("aUpdateContact")), &QAction::triggered, this, [&main] {
+        if (main.fraContact)
+            main.fraContact->EditContact(false);
+    });
+    connect(Action(QStringLiteral("aDeleteContact")), &QAction::triggered, this, [&main] {
+        if (main.fraContact)
+            main.fraContact->DeleteContacts();
+    });
+
+    const std::pair<const char *, int> newEntries[] = {{"aNewIncome", 0}, {"aNewExpenses", 1}};
+    for (const auto &[name, kind] : newEntries) {
+        SetUpdateRule(QString::fromLatin1(name), [&main](QAction *a) {
+            a->setEnabled(main.fraExpenses && main.CurrentView() == apExpenses && main.DataReady());
+        });
+        connect(Action(QString::fromLatin1(name)), &QAction::triggered, this, [&main, kind = kind] {
+            if (main.fraExpenses)
+                main.fraExpenses->ShowExpenseDialog(-1, kind);
+        });
+    }
+    SetUpdateRule(QStringLiteral("aUpdateExpensesOrIncome"), [&main](QAction *a) {
+        a->setEnabled(main.fraExpenses && main.CurrentView() == apExpenses
+                      && main.fraExpenses->SelectedCount() == 1);
+    });
+    connect(Action(QStringLiteral("aUpdateExpensesOrIncome")), &QAction::triggered, this, [&main] {
+        if (main.fraExpenses)
+            main.fraExpenses->EditSelected();
+    });
+    SetUpdateRule(QStringLiteral("aDeleteExpensesOrIncome"), [&main](QAction *a) {
+        a->setEnabled(main.fraExpenses && main.fraExpenses->CanDelete());
+    });
+    connect(Action(QStringLiteral("aDeleteExpensesOrIncome")), &QAction::triggered, this, [&main] {
+        if (main.fraExpenses)
+            main.fraExpenses->DeleteEntries();
     });
 }
 

@@ -86,6 +86,7 @@ private:
     void bindLexiconCommands();
     void bindSpeciesDialogs();
     void bindTaskCommands();
+    void bindMarketCommands();
     void deleteSpeciesEntry();
     void deleteBiotope();
     void deleteTank();

@@ -10,6 +10,8 @@
 #include "app/fy_ProgramMessage.h"
 #include "db/fy_GlobalVars.h"
 #include "events/fy_EventTreeView.h"
+#include "market/fra_Contact.h"
+#include "market/fra_Expenses.h"
 #include "settings/FinnProperties.h"
 #include "settings/fy_Config.h"
 #include "species/fy_BiotopTreeView.h"
@@ -709,11 +711,15 @@ void TfrmMain::buildNavigation()
     auto *contactBox = new TfyHeaderPanel(QStringLiteral("hpContact"), QString(), contact);
     contactBox->captionLabel()->hide();
     static_cast<QVBoxLayout *>(contact->layout())->addWidget(contactBox);
-    radioGroup(contactBox->body(),
-               QStringLiteral("bgContactStyle"),
-               {{QStringLiteral("rbContactAsSlide"), 0},
-                {QStringLiteral("rbContctAsTelReport"), 1},
-                {QStringLiteral("rbContactAsWebReport"), 2}});
+    QButtonGroup *contactStyle = radioGroup(contactBox->body(),
+                                            QStringLiteral("bgContactStyle"),
+                                            {{QStringLiteral("rbContactAsSlide"), 0},
+                                             {QStringLiteral("rbContctAsTelReport"), 1},
+                                             {QStringLiteral("rbContactAsWebReport"), 2}});
+    connect(contactStyle, &QButtonGroup::idToggled, this, [this](int style, bool checked) {
+        if (checked && fraContact)
+            fraContact->SetView(style);
+    });
     fill(contact);
 
     QWidget *expenses = navigationPage(QStringLiteral("FPPExpenses"));
@@ -741,11 +747,24 @@ void TfrmMain::buildNavigation()
             if (checked && m_currentView == apStatistic)
                 renewDetailCaption();
         });
-    for (QButtonGroup *group : {m_expensesFilter, m_expensesTime})
-        connect(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-            if (checked && m_currentView == apExpenses)
-                renewDetailCaption();
-        });
+    connect(m_expensesFilter, &QButtonGroup::idToggled, this, [this](int filter, bool checked) {
+        if (!checked)
+            return;
+        if (fraExpenses)
+            fraExpenses->SetKind(TAccountingState(filter));
+        if (m_currentView == apExpenses)
+            renewDetailCaption();
+    });
+    connect(m_expensesTime, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (!checked)
+            return;
+        if (fraExpenses) {
+            const TfyMonthRange range = ExpensesRange();
+            fraExpenses->SetRange(range.from, range.to);
+        }
+        if (m_currentView == apExpenses)
+            renewDetailCaption();
+    });
 
     FNavigationPane = new QWidget(LFP);
     FNavigationPane->setObjectName(QStringLiteral("FNavigationPane"));
@@ -1282,6 +1301,27 @@ void TfrmMain::createFrames()
     m_modules.dmAlerts->OnShowTaskGrid = [this] {
         SwitchView(apTask);
     };
+
+    QWidget *contactPage = PCDetails->findChild<QWidget *>(QStringLiteral("thContactDetail"));
+    fraContact = new TfraContact(*m_modules.dmMarket, contactPage);
+    fraContact->setObjectName(QStringLiteral("fraContact"));
+    contactPage->layout()->addWidget(fraContact);
+    fraContact->SetContextMenu(pmContact);
+    if (auto *style = findChild<QButtonGroup *>(QStringLiteral("bgContactStyle")))
+        fraContact->SetView(style->checkedId());
+    connect(fraContact, &TfraContact::DeleteKeyPressed, this, [this] {
+        m_actions->UpdateActions();
+        if (QAction *remove = m_actions->Action(QStringLiteral("aDeleteContact")); remove->isEnabled())
+            remove->trigger();
+    });
+
+    QWidget *expensesPage = PCDetails->findChild<QWidget *>(QStringLiteral("thExpensesDetail"));
+    const TfyMonthRange range = ExpensesRange();
+    fraExpenses = new TfraExpenses(*m_modules.dmMarket, range.from, range.to, expensesPage);
+    fraExpenses->setObjectName(QStringLiteral("fraExpenses"));
+    expensesPage->layout()->addWidget(fraExpenses);
+    fraExpenses->SetKind(TAccountingState(m_expensesFilter->checkedId()));
+    fraExpenses->SetContextMenu(pmExpensisEditor);
 }
 
 void TfrmMain::calendarMonthChanged()

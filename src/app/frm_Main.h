@@ -27,6 +27,8 @@ class TfyApplicationEvents;
 class TfyDataModules;
 class TfyBiotopTreeView;
 class TfyEventTreeView;
+class TfraContact;
+class TfraExpenses;
 class TfraTask;
 class TfyHeaderPanel;
 class TfyScreenTips;
@@ -188,6 +190,10 @@ public:
     QMenu *pmSpecies = nullptr;
     QMenu *pmBiotope = nullptr;
     QMenu *pmTask = nullptr;
+    QMenu *pmContact = nullptr;
+    QMenu *pmExpensisEditor = nullptr;
+    TfraContact *fraContact = nullptr;
+    TfraExpenses *fraExpenses = nullptr;
     /// The task list of the current tank; made once the window is loaded.
     TfraTask *fraTask = nullptr;
 

@@ -9,6 +9,7 @@ TfyDataModules::TfyDataModules(const TfyAppPaths &paths)
     params.database = paths.databaseFile;
     dmFinnDB = std::make_unique<TdmFinnDB>(params);
     dmEvent = std::make_unique<TdmEvent>(dmFinnDB->dbFinn);
+    dmMarket = std::make_unique<TdmMarket>(dmFinnDB->dbFinn);
     dmService = std::make_unique<TdmService>(dmFinnDB->dbFinn);
     dmSpecies = std::make_unique<TdmSpecies>(dmFinnDB->dbFinn, dmFinnDB->trFinn);
     dmStock = std::make_unique<TdmStock>(dmFinnDB->dbFinn);
@@ -30,6 +31,7 @@ TfyDataModules::~TfyDataModules()
     dmStock.reset();
     dmSpecies.reset();
     dmService.reset();
+    dmMarket.reset();
     dmEvent.reset();
     dmFinnDB.reset();
     dmMessages.reset();

@@ -4,6 +4,7 @@
 #include "db/dm_FinnDB.h"
 #include "db/dm_Service.h"
 #include "events/dm_Event.h"
+#include "market/dm_Market.h"
 #include "species/dm_Species.h"
 #include "stock/dm_Stock.h"
 #include "tanks/dm_Statistic.h"
@@ -30,6 +31,7 @@ public:
     std::unique_ptr<TdmMessages> dmMessages;
     std::unique_ptr<TdmFinnDB> dmFinnDB;
     std::unique_ptr<TdmEvent> dmEvent;
+    std::unique_ptr<TdmMarket> dmMarket;
     std::unique_ptr<TdmService> dmService;
     std::unique_ptr<TdmSpecies> dmSpecies;
     std::unique_ptr<TdmStock> dmStock;

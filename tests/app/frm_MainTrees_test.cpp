@@ -9,6 +9,8 @@
 #include "events/frm_ConfigEventFrm.h"
 #include "events/fy_EventTreeView.h"
 #include "fy_MainWindowTest.h"
+#include "market/fra_Contact.h"
+#include "market/fra_Expenses.h"
 #include "species/frm_ConfigSpecies.h"
 #include "species/fy_BiotopTreeView.h"
 #include "species/fy_SpeciesTreeView.h"
@@ -721,6 +723,38 @@ TEST_F(MainTreesTest, TheTaskListFollowsTankCalendarAndStateButtons)
     window->SwitchView(apStock);
     window->Actions().UpdateActions();
     EXPECT_FALSE(action("aNewTask")->isEnabled());
+}
+
+TEST_F(MainTreesTest, ContactsAndExpensesFollowTheirFilterButtons)
+{
+    start();
+    idle();
+    ASSERT_NE(window->fraContact, nullptr);
+    ASSERT_NE(window->fraExpenses, nullptr);
+    EXPECT_EQ(window->fraContact->parentWidget()->objectName(), QStringLiteral("thContactDetail"));
+
+    child<QRadioButton>(QStringLiteral("rbContactAsWebReport"))->setChecked(true);
+    EXPECT_EQ(window->fraContact->View(), 2);
+    window->SwitchView(apContact);
+    window->Actions().UpdateActions();
+    EXPECT_TRUE(action("aNewContact")->isEnabled());
+    EXPECT_FALSE(action("aUpdateContact")->isEnabled()); // no contact yet
+    EXPECT_FALSE(action("aNewIncome")->isEnabled());
+
+    // All entries of the stored range to start with; the buttons narrow kind and range.
+    EXPECT_EQ(window->fraExpenses->Kind(), asAll);
+    child<QRadioButton>(QStringLiteral("rbExpensesFilterMinus"))->setChecked(true);
+    EXPECT_EQ(window->fraExpenses->Kind(), asExpenses);
+    child<QRadioButton>(QStringLiteral("rbExpensesNoFilter"))->setChecked(true);
+    EXPECT_EQ(window->fraExpenses->RangeFrom(), ZeroDate());
+    child<QRadioButton>(QStringLiteral("rbExpenses12Month"))->setChecked(true);
+    EXPECT_EQ(window->fraExpenses->RangeFrom(), GetMonthRange(12).from);
+    window->SwitchView(apExpenses);
+    EXPECT_EQ(window->DetailCaption(), window->ExpensesCaption());
+    window->Actions().UpdateActions();
+    EXPECT_TRUE(action("aNewIncome")->isEnabled());
+    EXPECT_TRUE(action("aNewExpenses")->isEnabled());
+    EXPECT_FALSE(action("aUpdateExpensesOrIncome")->isEnabled());
 }
 
 TEST_F(MainTreesTest, EquipmentCommandsNeedTheTankShownInTheStockView)
