@@ -310,7 +310,7 @@ TEST_F(MainTreesTest, ActionStatesFollowViewsAndSelections)
         {"a tank is chosen for new events", 0, "aNewEventWaterChanging", true},
         {"stock events belong to the stock", stock.EventId, "aEventDelete", false},
         {"arrangement in the diary", 0, "aEventSortByDate", true},
-        {"stock dialogs come later", 0, "aIncreaseStock", false},
+        {"the tank node takes no stock change", 0, "aIncreaseStock", false},
         {"the history needs the stock view", 0, "aShowStockEvents", false},
         {"a tank is chosen", 0, "aDeleteTank", true},
         {"the chosen tank can be edited", 0, "aEditTank", true},
@@ -755,6 +755,49 @@ TEST_F(MainTreesTest, ContactsAndExpensesFollowTheirFilterButtons)
     EXPECT_TRUE(action("aNewIncome")->isEnabled());
     EXPECT_TRUE(action("aNewExpenses")->isEnabled());
     EXPECT_FALSE(action("aUpdateExpensesOrIncome")->isEnabled());
+}
+
+TEST_F(MainTreesTest, StockChangesFollowTheLevelOfTheSelectedNode)
+{
+    start();
+    const int tank = addTank(QStringLiteral("Amazonas"));
+    addStock(tank);
+    PostAppMsg(FYM_TANK_CHANGED, 0, 0);
+    idle();
+    TfyVtNode *tankNode = window->vtStock->GetFirst();
+    window->vtStock->SetExpanded(tankNode, true);
+    TfyVtNode *kingdom = window->vtStock->GetFirstChild(tankNode);
+    window->vtStock->SetExpanded(kingdom, true);
+    TfyVtNode *entry = window->vtStock->GetFirstChild(kingdom);
+
+    struct Case
+    {
+        const char *what;
+        TfyVtNode *node;
+        bool increase, decrease, correct, migrate, restore;
+    };
+    const Case cases[] = {
+        {"the tank", tankNode, false, false, false, false, false},
+        {"a kingdom takes new animals", kingdom, true, false, false, false, false},
+        {"an entry; one tank only, so no move", entry, true, true, true, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        select(window->vtStock, c.node);
+        window->Actions().UpdateActions();
+        EXPECT_EQ(action("aIncreaseStock")->isEnabled(), c.increase);
+        EXPECT_EQ(action("aDecreaseStock")->isEnabled(), c.decrease);
+        EXPECT_EQ(action("aCorrectStock")->isEnabled(), c.correct);
+        EXPECT_EQ(action("aMigrateStock")->isEnabled(), c.migrate);
+        EXPECT_EQ(action("aDeleteStock")->isEnabled(), c.restore);
+    }
+
+    addTank(QStringLiteral("Quarantäne"));
+    PostAppMsg(FYM_TANK_CHANGED, 0, 0);
+    idle();
+    select(window->vtStock, window->vtStock->FindNodeByBookmark(*entry->Data()));
+    window->Actions().UpdateActions();
+    EXPECT_TRUE(action("aMigrateStock")->isEnabled());
 }
 
 TEST_F(MainTreesTest, EquipmentCommandsNeedTheTankShownInTheStockView)
