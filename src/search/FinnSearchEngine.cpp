@@ -1,0 +1,211 @@
+#include "search/FinnSearchEngine.h"
+
+#include "app/fy_MonthRange.h"
+#include "db/fy_Query.h"
+#include "db/fy_Transaction.h"
+#include "events/dm_Event.h"
+#include "species/dm_Species.h"
+#include "stock/dm_Stock.h"
+#include "tanks/dm_Tanks.h"
+#include "tasks/dm_Tasks.h"
+#include "texts/fy_ProgramTexts.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kFirstTextTitle = 5001;
+constexpr int kTaskDays = 30;
+
+// The pattern goes to sp_searchmatch as a value; the filter follows the species tree's rule
+// that a filter without any checked biotope holds nothing back.
+const char *const kSpeciesSql = R"(select s.kingdom_id, s.family_id, s.genus_id, s.species_id,
+       coalesce(s.parent_species_id, 0) as parent_species_id, s.latin, s.title, s.comment
+  from species s
+ where (exists (select 1 from sp_searchmatch(s.latin, :pattern, :search_param) m where m.hit = 1)
+        or exists (select 1 from sp_searchmatch(s.title, :pattern, :search_param) m where m.hit = 1)
+        or exists (select 1 from sp_searchmatch(s.comment, :pattern, :search_param) m where m.hit = 1)
+        or (bin_and(:search_param, 4) <> 0
+            and exists (select 1
+                          from species_synonym y
+                         where y.kingdom_id = s.kingdom_id
+                           and y.family_id = s.family_id
+                           and y.genus_id = s.genus_id
+                           and y.species_id = s.species_id
+                           and exists (select 1 from sp_searchmatch(y.latin, :pattern, :search_param) m
+                                        where m.hit = 1))))
+   and (:filtered = 0
+        or not exists (select 1 from biotope b where b.checked = 1)
+        or fn_speciesmatch(s.kingdom_id, s.family_id, s.genus_id, s.species_id, s.parent_species_id,
+                           s.article_id, 1, 0) = 1)
+ order by upper(s.latin), s.kingdom_id, s.family_id, s.genus_id, s.species_id)";
+
+} // namespace
+
+TFinnSearchEngine::TFinnSearchEngine(
+    TdmSpecies &species, TdmStock &stock, TdmEvent &event, TdmTasks &tasks, TdmMarket &market)
+    : m_species(species)
+    , m_stock(stock)
+    , m_event(event)
+    , m_tasks(tasks)
+    , m_market(market)
+{
+    const TfyMonthRange range = GetMonthRange(-1);
+    m_expensesFrom = range.from;
+    m_expensesTo = range.to;
+}
+
+void TFinnSearchEngine::SetExpensesRange(const QDate &from, const QDate &to)
+{
+    m_expensesFrom = from.isValid() ? from : ZeroDate();
+    m_expensesTo = to;
+}
+
+std::vector<TfySearchResult> TFinnSearchEngine::Search(int view, const TfySearchRequest &request)
+{
+    std::vector<TfySearchResult> list;
+    switch (view) {
+    case TfySearchView::Species:
+        SearchSpecies(request, list);
+        break;
+    case TfySearchView::Stock:
+        SearchStock(request, list);
+        break;
+    case TfySearchView::Event:
+        SearchEvents(request, list);
+        break;
+    case TfySearchView::Task:
+        SearchTasks(request, list);
+        break;
+    case TfySearchView::Contact:
+        SearchContacts(request, list);
+        break;
+    case TfySearchView::Expenses:
+        SearchExpenses(request, list);
+        break;
+    default:
+        break;
+    }
+    return list;
+}
+
+void TFinnSearchEngine::SearchSpecies(const TfySearchRequest &request, std::vector<TfySearchResult> &list)
+{
+    TfyReadGuard scope(m_species.trFinn);
+    TfyQuery query(m_species.dbFinn, m_species.trFinn, QStringLiteral("qrySearchSpecies"));
+    query.setSql(QString::fromUtf8(kSpeciesSql));
+    TfyCloseGuard closer(query);
+    query.setParam(QStringLiteral("pattern"), request.Pattern);
+    query.setParam(QStringLiteral("search_param"), request.SearchParam);
+    query.setParam(QStringLiteral("filtered"), m_speciesFiltered ? 1 : 0);
+    for (query.open(); !query.eof(); query.next()) {
+        TfySearchResult r;
+        r.Kind = TfySearchKind::Species;
+        r.KingdomId = query.field(QStringLiteral("KINGDOM_ID")).toInt();
+        r.FamilyId = query.field(QStringLiteral("FAMILY_ID")).toInt();
+        r.GenusId = query.field(QStringLiteral("GENUS_ID")).toInt();
+        r.SpeciesId = query.field(QStringLiteral("SPECIES_ID")).toInt();
+        r.ParentSpeciesId = query.field(QStringLiteral("PARENT_SPECIES_ID")).toInt();
+        r.Title = query.field(QStringLiteral("LATIN")).toString();
+        const QString local = query.field(QStringLiteral("TITLE")).toString();
+        r.Comment = local.trimmed().isEmpty() ? query.field(QStringLiteral("COMMENT")).toString() : local;
+        list.push_back(r);
+    }
+}
+
+void TFinnSearchEngine::SearchStock(const TfySearchRequest &request, std::vector<TfySearchResult> &list)
+{
+    const int tankId = TdmTanks::GetCurrentTankId();
+    for (const rStockData &row : m_stock.SearchStock(request.Pattern, tankId, request.SearchParam)) {
+        TfySearchResult r;
+        r.Kind = TfySearchKind::Stock;
+        r.TankId = tankId;
+        r.StockId = row.StockId;
+        r.KingdomId = row.KingdomId;
+        r.FamilyId = row.FamilyId;
+        r.GenusId = row.GenusId;
+        r.SpeciesId = row.SpeciesId;
+        r.Title = row.Latin;
+        r.Comment = row.Title;
+        list.push_back(r);
+    }
+}
+
+QString TFinnSearchEngine::EventTitle(const QString &stored)
+{
+    bool ok = false;
+    const int number = stored.trimmed().toInt(&ok);
+    if (ok && number >= kFirstTextTitle)
+        return GetProgramText(number);
+    return stored;
+}
+
+void TFinnSearchEngine::SearchEvents(const TfySearchRequest &request, std::vector<TfySearchResult> &list)
+{
+    const int tankId = TdmTanks::GetCurrentTankId();
+    for (const rEventData &row : m_event.SearchEvents(request.Pattern, tankId, request.SearchParam)) {
+        TfySearchResult r;
+        r.Kind = TfySearchKind::Event;
+        r.EventId = row.EventId;
+        r.EventTypeId = row.EventTypeId;
+        r.Date = row.Created.date();
+        r.Title = EventTitle(row.Title);
+        r.Comment = row.Comment;
+        if (row.EventTypeId >= 1 && row.EventTypeId <= 7)
+            r.ImageIndex = row.EventTypeId + 2;
+        list.push_back(r);
+    }
+}
+
+void TFinnSearchEngine::SearchTasks(const TfySearchRequest &request, std::vector<TfySearchResult> &list)
+{
+    // The task list's state (0 finished, 1 open, 2 all) against the column (1 finished, 0 open).
+    const int finished = m_taskState == 0 ? 1 : m_taskState == 1 ? 0 : -1;
+    const QDate today = QDate::currentDate();
+    const std::vector<TTaskRec> rows = m_tasks.SearchTasks(TdmTanks::GetCurrentTankId(),
+                                                           request.Pattern,
+                                                           finished,
+                                                           today.addDays(-kTaskDays),
+                                                           today.addDays(kTaskDays),
+                                                           request.SearchParam);
+    for (const TTaskRec &row : rows) {
+        TfySearchResult r;
+        r.Kind = TfySearchKind::Task;
+        r.TaskId = row.TaskId;
+        r.Title = row.Title;
+        r.Comment = row.Comment;
+        r.ImageIndex = 2;
+        list.push_back(r);
+    }
+}
+
+void TFinnSearchEngine::SearchContacts(const TfySearchRequest &request, std::vector<TfySearchResult> &list)
+{
+    for (const TMarketSearchHit &hit : m_market.SearchContacts(request.Pattern, request.SearchParam)) {
+        TfySearchResult r;
+        r.Kind = TfySearchKind::Contact;
+        r.ContactId = hit.Id;
+        r.Title = hit.Title;
+        r.Comment = hit.Comment;
+        r.ImageIndex = 1;
+        list.push_back(r);
+    }
+}
+
+void TFinnSearchEngine::SearchExpenses(const TfySearchRequest &request, std::vector<TfySearchResult> &list)
+{
+    const int state = m_expensesState == asIncome ? 1 : m_expensesState == asExpenses ? 2 : 3;
+    const QDate to = m_expensesTo.isValid() ? m_expensesTo : GetMonthRange(0).to;
+    const std::vector<TMarketSearchHit> hits =
+        m_market.SearchExpenses(request.Pattern, request.SearchParam, m_expensesFrom, to, state);
+    for (const TMarketSearchHit &hit : hits) {
+        TfySearchResult r;
+        r.Kind = TfySearchKind::Expenses;
+        r.SellingId = hit.Id;
+        r.Title = hit.Title;
+        r.Comment = hit.Comment;
+        r.Date = hit.Created;
+        r.ImageIndex = std::trunc(hit.Amount) < 1 ? 10 : 11;
+        list.push_back(r);
+    }
+}

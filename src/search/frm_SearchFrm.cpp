@@ -1,0 +1,98 @@
+#include "search/frm_SearchFrm.h"
+
+#include "app/frm_Message.h"
+#include "app/fy_ProgramMessage.h"
+#include "search/fra_SearchBase.h"
+#include "texts/fy_ProgramTexts.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+enum : int
+{
+    TxtOk = 12,
+    TxtAbort = 13,
+    TxtCaption = 620,
+    TxtHelp = 629,
+};
+
+} // namespace
+
+TfrmSearchFrm::TfrmSearchFrm(int view, QWidget *parent)
+    : TfyForm(parent, QStringLiteral("frmSearchFrm"))
+{
+    SetSizeable(false);
+    setWindowTitle(GetProgramText(TxtCaption));
+    setProperty("helpContext", kHelpContext);
+
+    if (view == TfySearchView::Species)
+        m_frame = new TfraSearchSpecies(this);
+    else if (view == TfySearchView::Contact)
+        m_frame = new TfraSearchContact(this);
+    else
+        m_frame = new TfraSearchBase(this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_frame, 1);
+    auto *buttons = new QHBoxLayout;
+    btnHelp = new QPushButton(GetProgramText(TxtHelp), this);
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    btnHelp->setAutoDefault(false);
+    btnOK = new QPushButton(GetProgramText(TxtOk), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    btnAbort = new QPushButton(GetProgramText(TxtAbort), this);
+    btnAbort->setObjectName(QStringLiteral("btnAbort"));
+    btnAbort->setAutoDefault(false);
+    buttons->addWidget(btnHelp);
+    buttons->addStretch(1);
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnAbort);
+    layout->addLayout(buttons);
+
+    connect(btnOK, &QPushButton::clicked, this, &TfrmSearchFrm::accept);
+    connect(btnAbort, &QPushButton::clicked, this, &TfrmSearchFrm::reject);
+    connect(btnHelp, &QPushButton::clicked, this, [] {
+        ShowHelpTopic(kHelpContext);
+    });
+
+    m_frame->Loaded();
+    m_frame->InitSearch(view);
+    m_frame->cmbSearch->setFocus();
+}
+
+void TfrmSearchFrm::GetSearchRequest(TfySearchRequest &request)
+{
+    m_frame->FillRequest(request);
+}
+
+void TfrmSearchFrm::done(int result)
+{
+    m_closingResult = result;
+    TfyForm::done(result);
+}
+
+bool TfrmSearchFrm::CanClose()
+{
+    return m_closingResult != mrOk || m_frame->ValidateInput();
+}
+
+void TfrmSearchFrm::SavePlacement()
+{
+    TfyForm::SavePlacement();
+    if (m_closingResult == mrOk)
+        m_frame->StoreOptions();
+}
+
+bool RunAdvancedSearch(int view, QWidget *parent, TfySearchRequest &request)
+{
+    TfrmSearchFrm *dialog = TfyForm::Create<TfrmSearchFrm>(view, parent);
+    if (dialog->exec() != mrOk)
+        return false;
+    dialog->GetSearchRequest(request);
+    return true;
+}
