@@ -13,6 +13,7 @@
 #include "events/fy_EventTreeView.h"
 #include "market/fra_Contact.h"
 #include "market/fra_Expenses.h"
+#include "search/frm_SearchFrm.h"
 #include "species/fy_BiotopTreeView.h"
 #include "species/fy_SpeciesCommands.h"
 #include "species/fy_SpeciesTreeView.h"
@@ -295,6 +296,15 @@ void TdmActions::bindCommands()
     bindSpeciesDialogs();
     bindTaskCommands();
     bindMarketCommands();
+
+    SetUpdateRule(QStringLiteral("aAdvancedSearch"), [this](QAction *a) {
+        a->setEnabled(m_main.CurrentView() != apStatistic && m_main.DataReady());
+    });
+    connect(Action(QStringLiteral("aAdvancedSearch")), &QAction::triggered, this, [this] {
+        TfySearchRequest request;
+        if (RunAdvancedSearch(m_main.CurrentView(), &m_main, request))
+            m_main.RunSearch(m_main.CurrentView(), request);
+    });
 }
 
 void TdmActions::bindTaskCommands()

@@ -8,10 +8,13 @@
 #include "app/fy_FormBase.h"
 #include "app/fy_MainWidgets.h"
 #include "app/fy_ProgramMessage.h"
+#include "app/fy_WaitCursor.h"
 #include "db/fy_GlobalVars.h"
 #include "events/fy_EventTreeView.h"
 #include "market/fra_Contact.h"
 #include "market/fra_Expenses.h"
+#include "search/FinnSearchEngine.h"
+#include "search/frm_SearchResult.h"
 #include "settings/FinnProperties.h"
 #include "settings/fy_Config.h"
 #include "species/fy_BiotopTreeView.h"
@@ -506,14 +509,13 @@ void TfrmMain::buildRibbon()
     dxbbSearch->setMaxLength(64);
     dxbbSearch->setPlaceholderText(QStringLiteral("Suchen"));
     dxbbSearch->setMinimumWidth(170);
-    dxbbSearch->setEnabled(false);
     searchColumn->addWidget(dxbbSearch);
+    connect(dxbbSearch, &QLineEdit::returnPressed, this, &TfrmMain::quickSearch);
     auto *searchToggles = new QHBoxLayout;
     for (const char *name : {"dxbbSerachCaseSensetiv", "dxbbSearchWoleWords"}) {
         auto *toggle = new QAction(QString::fromLatin1(name), this);
         toggle->setObjectName(QString::fromLatin1(name));
         toggle->setCheckable(true);
-        toggle->setEnabled(false);
         searchToggles->addWidget(
             small(barSearch, QString::fromLatin1(name) + QStringLiteral("Button"), toggle));
     }
@@ -1322,6 +1324,115 @@ void TfrmMain::createFrames()
     expensesPage->layout()->addWidget(fraExpenses);
     fraExpenses->SetKind(TAccountingState(m_expensesFilter->checkedId()));
     fraExpenses->SetContextMenu(pmExpensisEditor);
+
+    m_search = std::make_unique<TFinnSearchEngine>(*m_modules.dmSpecies,
+                                                   *m_modules.dmStock,
+                                                   *m_modules.dmEvent,
+                                                   *m_modules.dmTasks,
+                                                   *m_modules.dmMarket);
+}
+
+void TfrmMain::quickSearch()
+{
+    const QString text = dxbbSearch->text();
+    if (text.trimmed().isEmpty() || !m_search)
+        return;
+    TfySearchRequest request;
+    request.Pattern = text;
+    const auto down = [this](const char *name) {
+        const auto *toggle = findChild<QAction *>(QString::fromLatin1(name));
+        return toggle && toggle->isChecked();
+    };
+    request.SearchParam = (down("dxbbSerachCaseSensetiv") ? TfySearchFlag::CaseSensitive : 0)
+                          | (down("dxbbSearchWoleWords") ? TfySearchFlag::WholeWords : 0);
+    RunSearch(m_currentView, request);
+}
+
+void TfrmMain::RunSearch(int view, const TfySearchRequest &request)
+{
+    if (!m_search)
+        return;
+    std::vector<TfySearchResult> results;
+    {
+        const TfyWaitCursor wait;
+        m_search->SetSpeciesFiltered(vtBiotop->LookUpActive());
+        m_search->SetTaskState(fraTask ? fraTask->StateFilter() : 2);
+        m_search->SetEventArrangement(vtEvent->EventTreeOptions().ArrangeType());
+        const TfyMonthRange range = ExpensesRange();
+        m_search->SetExpensesRange(range.from, range.to);
+        m_search->SetExpensesState(TAccountingState(m_expensesFilter->checkedId()));
+        results = m_search->Search(view, request);
+    }
+    if (results.empty()) {
+        ShowProgramMessage(GetProgramText(163), mtInformation, {mbOK}, NotInList, 0);
+        return;
+    }
+    TfySearchResult chosen = results.front();
+    if (results.size() > 1 && !ShowSearchResults(results, request.Pattern, this, chosen))
+        return;
+    GoToSearchResult(chosen);
+}
+
+void TfrmMain::selectAndShow(TFinnDBTreeView *tree, TfyVtNode *node)
+{
+    const QModelIndex index = tree->IndexOf(node);
+    tree->setFocus();
+    tree->selectionModel()->setCurrentIndex(index,
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    tree->scrollTo(index);
+}
+
+void TfrmMain::GoToSearchResult(const TfySearchResult &result)
+{
+    switch (result.Kind) {
+    case TfySearchKind::Contact:
+        if (fraContact)
+            fraContact->SelectContact(result.ContactId);
+        break;
+    case TfySearchKind::Task:
+        if (fraTask)
+            fraTask->SelectTask(result.TaskId);
+        break;
+    case TfySearchKind::Expenses:
+        if (fraExpenses)
+            fraExpenses->SelectEntry(result.SellingId);
+        break;
+    case TfySearchKind::Species: {
+        rSpeciesData entry;
+        entry.KingdomId = result.KingdomId;
+        entry.FamilyId = result.FamilyId;
+        entry.GenusId = result.GenusId;
+        entry.SpeciesId = result.SpeciesId;
+        entry.ParentSpeciesId = result.ParentSpeciesId;
+        if (TfyVtNode *node = vtSpeciesTree->FindSpeciesNode(entry))
+            vtSpeciesTree->ShowNode(node);
+        else if (vtSpeciesTree->SpeciesTreeOptions().ShowImageOnly())
+            ShowProgramMessage(GetProgramText(317), mtWarning, {mbOK}, NotInList, 0);
+        break;
+    }
+    case TfySearchKind::Event: {
+        TfyEventNodeData mark;
+        mark.Rec.EventId = result.EventId;
+        mark.Rec.EventTypeId = result.EventTypeId;
+        mark.Rec.Created = result.Date.startOfDay();
+        mark.Rec.TankId = result.TankId;
+        if (TfyVtNode *node = vtEvent->Active() ? vtEvent->FindNodeByBookmark(mark) : nullptr)
+            selectAndShow(vtEvent, node);
+        break;
+    }
+    case TfySearchKind::Stock: {
+        TfyStockNodeData mark;
+        mark.Rec.StockId = result.StockId;
+        mark.Rec.TankId = result.TankId;
+        mark.Rec.KingdomId = result.KingdomId;
+        mark.Rec.FamilyId = result.FamilyId;
+        mark.Rec.GenusId = result.GenusId;
+        mark.Rec.SpeciesId = result.SpeciesId;
+        if (TfyVtNode *node = vtStock->Active() ? vtStock->FindNodeByBookmark(mark) : nullptr)
+            selectAndShow(vtStock, node);
+        break;
+    }
+    }
 }
 
 void TfrmMain::calendarMonthChanged()

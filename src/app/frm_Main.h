@@ -27,6 +27,7 @@ class TfyApplicationEvents;
 class TfyDataModules;
 class TfyBiotopTreeView;
 class TfyEventTreeView;
+class TFinnSearchEngine;
 class TfraContact;
 class TfraExpenses;
 class TfraTask;
@@ -39,6 +40,8 @@ class TFinnDBProperties;
 class TFinnDBTreeView;
 struct rEventData;
 struct rSpeciesData;
+struct TfySearchRequest;
+struct TfySearchResult;
 struct rStockData;
 
 /// The views of the main window, in the codes every part of the program uses.
@@ -112,6 +115,11 @@ public:
     /// Refills the kingdom box, keeping the chosen kingdom where it is still there.
     void RefreshKingdomBox();
     void RebuildUserEventMenu();
+    /// Searches the view with the window's filter state: nothing found is said, one result is
+    /// shown at once, several are offered in the result window.
+    void RunSearch(int view, const TfySearchRequest &request);
+    /// Selects the record of a result in its tree or list; one that is gone is passed over.
+    void GoToSearchResult(const TfySearchResult &result);
     /// Tells the stock tree about a record a stock change wrote (TfyShowKind) and shows it.
     void ShowStockRecord(const rStockData &rec, int kind);
     /// The same for the event tree; an empty tree leaves the event page blank.
@@ -216,6 +224,8 @@ private:
     void buildTrees();
     void createFrames();
     void calendarMonthChanged();
+    void quickSearch();
+    void selectAndShow(TFinnDBTreeView *tree, TfyVtNode *node);
     void attachTrees();
     void handToTrees(int tankId);
     void treeSelectionChanged(TFinnDBTreeView *tree);
@@ -289,4 +299,5 @@ private:
     std::unique_ptr<rSpeciesData> m_speciesPage;
     QString m_speciesTitle;
     TfyScreenTips *m_screenTips = nullptr;
+    std::unique_ptr<TFinnSearchEngine> m_search;
 };

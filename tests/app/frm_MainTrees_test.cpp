@@ -800,6 +800,38 @@ TEST_F(MainTreesTest, StockChangesFollowTheLevelOfTheSelectedNode)
     EXPECT_TRUE(action("aMigrateStock")->isEnabled());
 }
 
+TEST_F(MainTreesTest, QuickSearchJumpsToASingleHitAndSaysWhenThereIsNone)
+{
+    start();
+    const int tank = addTank(QStringLiteral("Amazonas"));
+    addStock(tank);
+    PostAppMsg(FYM_TANK_CHANGED, 0, 0);
+    idle();
+    const QString latin =
+        scalar(QStringLiteral("select first 1 s.latin from species s join stock t on "
+                              "t.kingdom_id = s.kingdom_id and t.family_id = s.family_id and "
+                              "t.genus_id = s.genus_id and t.species_id = s.species_id"))
+            .toString();
+    ASSERT_FALSE(latin.isEmpty());
+    EXPECT_EQ(window->SelectedStockLevel(), 0);
+
+    messages.shown.clear();
+    window->dxbbSearch->setText(QStringLiteral("   "));
+    emit window->dxbbSearch->returnPressed();
+    EXPECT_TRUE(messages.shown.empty()); // blanks only: nothing happens
+
+    window->dxbbSearch->setText(latin);
+    emit window->dxbbSearch->returnPressed();
+    idle();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(window->SelectedStockLevel(), 2);
+
+    window->dxbbSearch->setText(QStringLiteral("Keine solche Art"));
+    emit window->dxbbSearch->returnPressed();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown.front().kind, mtInformation);
+}
+
 TEST_F(MainTreesTest, EquipmentCommandsNeedTheTankShownInTheStockView)
 {
     start();

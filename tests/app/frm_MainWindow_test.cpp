@@ -268,7 +268,8 @@ TEST_F(MainWindowTest, IndexStatisticsNeedDataAndAskFirst)
     TdmActions &actions = window->Actions();
     actions.UpdateActions();
     // No kingdoms: the data are not ready, and nothing that needs them runs.
-    for (const char *name : {"aCalcIndexes", "aNewTank", "aShowConfigTank", "aConfigUserEvents"})
+    for (const char *name :
+         {"aCalcIndexes", "aNewTank", "aShowConfigTank", "aConfigUserEvents", "aAdvancedSearch"})
         EXPECT_FALSE(action(name)->isEnabled()) << name;
 
     window->SetKingdomProvider([] {
