@@ -10,10 +10,13 @@
 #include "texts/fy_Translator.h"
 
 #include <QCommandLineParser>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
     TfyApplication app(argc, argv);
+    // The interface speaks German (the language pack); dates and numbers shown follow it.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
     QCommandLineParser parser;
     parser.addHelpOption();

@@ -1,5 +1,7 @@
 #include "fy_ExpensesModel.h"
 
+#include "texts/fy_ProgramTexts.h"
+
 #include <QColor>
 #include <QLocale>
 
@@ -97,7 +99,7 @@ QVariant TfyExpensesModel::headerData(int section, Qt::Orientation orientation, 
         return {};
     switch (section) {
     case NxColDate:
-        return QStringLiteral("Date");
+        return GetProgramText(109);
     case NxColTitle:
         return QStringLiteral("Titel");
     case NxColSum:

@@ -872,6 +872,7 @@ TEST_F(MainTreesTest, Screenshot)
         GTEST_SKIP();
     if (!qEnvironmentVariableIsEmpty("FY_SCREENSHOT_PACK"))
         SetLanguagePackFile(qEnvironmentVariable("FY_SCREENSHOT_PACK"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); // as the program sets it
     start();
     const int tank = addTank(QStringLiteral("Amazonas 240 l"));
     const QDate today = QDate::currentDate();
