@@ -14,6 +14,7 @@
 #include "market/fra_Contact.h"
 #include "market/fra_Expenses.h"
 #include "search/frm_SearchFrm.h"
+#include "settings/frm_Options.h"
 #include "species/fy_BiotopTreeView.h"
 #include "species/fy_SpeciesCommands.h"
 #include "species/fy_SpeciesTreeView.h"
@@ -296,6 +297,33 @@ void TdmActions::bindCommands()
     bindSpeciesDialogs();
     bindTaskCommands();
     bindMarketCommands();
+
+    SetUpdateRule(QStringLiteral("aShowOptionsDialog"), [this](QAction *a) {
+        a->setEnabled(m_main.DataReady() && m_main.Properties());
+    });
+    connect(Action(QStringLiteral("aShowOptionsDialog")), &QAction::triggered, this, [this] {
+        TfrmMain &main = m_main;
+        if (!main.Properties())
+            return;
+        TfyOptionsContext context{*main.Properties(),
+                                  *main.Modules().dmStatistic,
+                                  *main.Modules().dmMarket,
+                                  nullptr,
+                                  nullptr,
+                                  nullptr,
+                                  {},
+                                  {}};
+        context.stockTree = &main.vtStock->StockTreeProperties();
+        context.eventTree = &main.vtEvent->EventTreeOptions();
+        context.speciesTree = &main.vtSpeciesTree->SpeciesTreeOptions();
+        for (int i = 0; i < main.dxComboTank->count(); ++i)
+            context.tankIds.push_back(main.dxComboTank->itemData(i).toInt());
+        context.taskListChanged = [&main] {
+            if (main.fraTask)
+                main.fraTask->Reload();
+        };
+        ShowOptionsDialog(context, &main);
+    });
 
     SetUpdateRule(QStringLiteral("aAdvancedSearch"), [this](QAction *a) {
         a->setEnabled(m_main.CurrentView() != apStatistic && m_main.DataReady());

@@ -170,6 +170,8 @@ public:
     int HelpContextFor(const QWidget *control) const;
     TdmActions &Actions() const { return *m_actions; }
     TfyDataModules &Modules() const { return m_modules; }
+    /// The program's options once the database is open; null before.
+    TFinnDBProperties *Properties() const { return m_properties.get(); }
 
     QTabWidget *MainRibbon = nullptr;
     QToolBar *BarQuickAcc = nullptr;

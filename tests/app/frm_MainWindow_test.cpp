@@ -277,7 +277,7 @@ TEST_F(MainWindowTest, IndexStatisticsNeedDataAndAskFirst)
     });
     window->RefreshKingdomBox();
     actions.UpdateActions();
-    for (const char *name : {"aNewTank", "aShowConfigTank", "aConfigUserEvents"})
+    for (const char *name : {"aNewTank", "aShowConfigTank", "aConfigUserEvents", "aShowOptionsDialog"})
         EXPECT_TRUE(action(name)->isEnabled()) << name;
     ASSERT_TRUE(actions.aCalcIndexes->isEnabled());
     messages.shown.clear();
