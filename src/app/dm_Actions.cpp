@@ -28,6 +28,7 @@
 #include "tasks/fra_Task.h"
 #include "texts/fy_ProgramTexts.h"
 #include "texts/fy_Translator.h"
+#include "water/frm_Water.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -868,6 +869,18 @@ void TdmActions::bindSpeciesDialogs()
             return;
         if (TfyVtNode *node = selectedSpecies())
             m_main.vtSpeciesTree->RefreshNode(node);
+    });
+    SetUpdateRule(QStringLiteral("aEditSpecWater"), [this, showsSpecies](QAction *a) {
+        SetEnabledWithHint(a, m_main.CurrentView() == apSpecies && showsSpecies(), 239);
+    });
+    connect(Action(QStringLiteral("aEditSpecWater")), &QAction::triggered, this, [this] {
+        AssignSpeciesWater(*m_main.Modules().dmSpecies, m_main.SpeciesPageRecord(), &m_main);
+    });
+    SetUpdateRule(QStringLiteral("aConfigWater"), [this](QAction *a) {
+        a->setEnabled(m_main.DataReady());
+    });
+    connect(Action(QStringLiteral("aConfigWater")), &QAction::triggered, this, [this] {
+        ShowWaterTypes(*m_main.Modules().dmSpecies, &m_main);
     });
     SetUpdateRule(QStringLiteral("aEditSpecBiotope"), [this, showsEntry](QAction *a) {
         SetEnabledWithHint(a, m_main.CurrentView() == apSpecies && showsEntry(), 240);

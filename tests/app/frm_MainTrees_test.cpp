@@ -675,7 +675,9 @@ TEST_F(MainTreesTest, LexiconEntriesAreMadeThroughTheirDialogsAndTheCommandsFoll
                              {"aEditSpeciesTree", true},
                              {"aDeleteSpeciesTree", true},
                              {"aEditSpecBiotope", true},
-                             {"aEditSpecSynonyme", false}}; // synonyms belong to species
+                             {"aEditSpecSynonyme", false}, // synonyms and water belong to species
+                             {"aEditSpecWater", false},
+                             {"aConfigWater", true}};
     window->Actions().UpdateActions();
     for (const Case &c : onFamily)
         EXPECT_EQ(action(c.action)->isEnabled(), c.enabled) << c.action;
