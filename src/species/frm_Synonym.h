@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/fy_FormBase.h"
+#include "db/fy_IBQueryModel.h"
 #include "species/dm_Species.h"
 
 #include <QAbstractTableModel>
@@ -14,7 +15,7 @@ class QToolBar;
 
 /// The synonyms of the dialog's species as one editable column LATIN over qrySynonym. A changed
 /// cell is written at once in the query's transaction; a blank one is refused.
-class TfySynonymModel : public QAbstractTableModel
+class TfySynonymModel : public TfyIBQueryModel
 {
     Q_OBJECT
 
@@ -33,7 +34,6 @@ signals:
     void Posted();
 
 private:
-    TfyIBQuery &m_query;
 };
 
 /// The further scientific names of one species. Changes live in the synonym query's transaction

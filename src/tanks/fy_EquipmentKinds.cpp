@@ -480,32 +480,9 @@ QVariant TfyEquipmentGridModel::headerData(int section, Qt::Orientation orientat
 // Catalogue grids --------------------------------------------------------------------------------
 
 TfyCatalogueModel::TfyCatalogueModel(TfyIBQuery &query, std::vector<TColumn> columns, QObject *parent)
-    : QAbstractTableModel(parent)
-    , m_query(query)
+    : TfyIBQueryModel(query, parent)
     , m_columns(std::move(columns))
 {
-    connect(&m_query, &TfyIBQuery::rowsAboutToBeReset, this, [this] {
-        beginResetModel();
-    });
-    connect(&m_query, &TfyIBQuery::rowsReset, this, [this] {
-        endResetModel();
-    });
-    connect(&m_query, &TfyIBQuery::rowAboutToBeInserted, this, [this](int row) {
-        beginInsertRows({}, row, row);
-    });
-    connect(&m_query, &TfyIBQuery::rowInserted, this, [this] {
-        endInsertRows();
-    });
-    connect(&m_query, &TfyIBQuery::rowAboutToBeRemoved, this, [this](int row) {
-        beginRemoveRows({}, row, row);
-    });
-    connect(&m_query, &TfyIBQuery::rowRemoved, this, [this] {
-        endRemoveRows();
-    });
-    connect(&m_query, &TfyIBQuery::rowChanged, this, [this](int row) {
-        if (row >= 0 && row < rowCount())
-            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
-    });
 }
 
 std::vector<TfyCatalogueModel::TColumn> TfyCatalogueModel::ColumnsOf(int kind)

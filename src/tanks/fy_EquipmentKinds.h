@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/fy_IBQueryModel.h"
 #include "tanks/dm_Tanks.h"
 
 #include <QAbstractTableModel>
@@ -145,7 +146,7 @@ private:
 
 /// A catalogue grid over its query: rows follow the query's signals, so inserts, posts and
 /// deletes show at once.
-class TfyCatalogueModel : public QAbstractTableModel
+class TfyCatalogueModel : public TfyIBQueryModel
 {
     Q_OBJECT
 
@@ -180,6 +181,5 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    TfyIBQuery &m_query;
     std::vector<TColumn> m_columns;
 };

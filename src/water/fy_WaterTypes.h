@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/fy_IBQueryModel.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 
@@ -51,7 +53,7 @@ QString WaterValueText(const QVariant &value, bool whole);
 
 /// The water type grid over qryWater: the check box column (ASSIGNED), the title and the
 /// minimum and maximum of each parameter. Rows follow the data set's signals.
-class TfyWaterTypeModel : public QAbstractTableModel
+class TfyWaterTypeModel : public TfyIBQueryModel
 {
     Q_OBJECT
 
@@ -78,5 +80,4 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
-    TfyIBQuery &m_query;
 };
