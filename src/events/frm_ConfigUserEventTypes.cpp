@@ -2,6 +2,7 @@
 
 #include "app/frm_Message.h"
 #include "app/fy_AppMsg.h"
+#include "app/fy_GridLook.h"
 #include "app/fy_ProgramMessage.h"
 #include "app/fy_ThemeIcon.h"
 #include "db/fy_DbError.h"
@@ -43,11 +44,7 @@ TfrmConfigUserEventTypes::TfrmConfigUserEventTypes(TdmEvent &dm, QWidget *parent
     EventTypeGrid->horizontalHeader()->setSectionResizeMode(colIcon, QHeaderView::ResizeToContents);
     EventTypeGrid->horizontalHeader()->resizeSection(colName, 180);
     EventTypeGrid->horizontalHeader()->setStretchLastSection(true);
-    // The selected row keeps the window's text colour.
-    QPalette palette = EventTypeGrid->palette();
-    palette.setColor(QPalette::HighlightedText, palette.color(QPalette::Text));
-    palette.setColor(QPalette::Highlight, palette.color(QPalette::Highlight).lighter(160));
-    EventTypeGrid->setPalette(palette);
+    KeepTextColourInSelection(EventTypeGrid);
 
     aNewEvent = new QAction(ThemeIcon("list-add"), GetProgramText(410), this);
     aNewEvent->setObjectName(QStringLiteral("aNewEvent"));

@@ -1,5 +1,6 @@
 #include "frm_StockEvents.h"
 
+#include "app/fy_GridLook.h"
 #include "app/fy_ThemeIcon.h"
 #include "events/dm_Event.h"
 #include "texts/fy_ProgramTexts.h"
@@ -119,10 +120,7 @@ TfrmStockEvents::TfrmStockEvents(TdmStock &dm,
     vtHistory->setUniformRowHeights(true);
     vtHistory->header()->setSectionsMovable(true);
     vtHistory->header()->setStretchLastSection(true);
-    QPalette palette = vtHistory->palette();
-    palette.setColor(QPalette::HighlightedText, palette.color(QPalette::Text));
-    palette.setColor(QPalette::Highlight, palette.color(QPalette::Highlight).lighter(160));
-    vtHistory->setPalette(palette);
+    KeepTextColourInSelection(vtHistory);
 
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *close = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);

@@ -3,6 +3,7 @@
 #include "app/frm_Message.h"
 #include "app/fy_AppMsg.h"
 #include "app/fy_Balloon.h"
+#include "app/fy_GridLook.h"
 #include "app/fy_ProgramMessage.h"
 #include "db/fy_Connection.h"
 #include "db/fy_DbError.h"
@@ -68,14 +69,6 @@ QLabel *label(QWidget *parent, const char *name, const QString &caption, QWidget
     l->setObjectName(QLatin1String(name));
     l->setBuddy(buddy);
     return l;
-}
-
-void paintSelectionInTextColour(QTableView *view)
-{
-    QPalette palette = view->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::HighlightedText, palette.color(group, QPalette::Text));
-    view->setPalette(palette);
 }
 
 /// The remove and add of one change are all or nothing inside the visit's transaction.
@@ -158,7 +151,7 @@ TfyConfigTankTechnics::TfyConfigTankTechnics(TdmTanks &dm, int kind, QWidget *pa
     Grid->horizontalHeader()->setStretchLastSection(true);
     Grid->verticalHeader()->hide();
     Grid->setColumnWidth(0, 200);
-    paintSelectionInTextColour(Grid);
+    KeepTextColourInSelection(Grid);
     Grid->installEventFilter(this);
     Grid->viewport()->installEventFilter(this);
 

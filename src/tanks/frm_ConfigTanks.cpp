@@ -3,6 +3,7 @@
 #include "app/frm_Message.h"
 #include "app/fy_AppMsg.h"
 #include "app/fy_Balloon.h"
+#include "app/fy_GridLook.h"
 #include "app/fy_ProgramMessage.h"
 #include "tanks/frm_ConfigTank.h"
 #include "texts/fy_ProgramTexts.h"
@@ -23,13 +24,6 @@
 namespace {
 const int kColumnWidths[TfyTankGridModel::colCount] = {190, 150, 110, 60, 60, 60, 90};
 
-void paintSelectionInTextColour(QTableView *view)
-{
-    QPalette palette = view->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, QPalette::HighlightedText, palette.color(group, QPalette::Text));
-    view->setPalette(palette);
-}
 } // namespace
 
 TfrmConfigTanks::TfrmConfigTanks(TdmTanks &dm, QWidget *parent)
@@ -77,7 +71,7 @@ TfrmConfigTanks::TfrmConfigTanks(TdmTanks &dm, QWidget *parent)
     TankGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     TankGrid->horizontalHeader()->setSectionsMovable(false);
     TankGrid->verticalHeader()->hide();
-    paintSelectionInTextColour(TankGrid);
+    KeepTextColourInSelection(TankGrid);
     for (int c = 0; c < TfyTankGridModel::colCount; ++c)
         TankGrid->setColumnWidth(c, kColumnWidths[c]);
     TankGrid->installEventFilter(this);

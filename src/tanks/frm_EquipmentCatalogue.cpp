@@ -1,6 +1,7 @@
 #include "frm_EquipmentCatalogue.h"
 
 #include "app/fy_Balloon.h"
+#include "app/fy_GridLook.h"
 #include "app/fy_ProgramMessage.h"
 #include "db/fy_IBQuery.h"
 #include "tanks/fy_TankMath.h"
@@ -144,15 +145,12 @@ TfrmEquipmentCatalogue::TfrmEquipmentCatalogue(TdmTanks &dm, int kind, QWidget *
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->setContextMenuPolicy(Qt::CustomContextMenu);
     Grid->verticalHeader()->hide();
+    KeepTextColourInSelection(Grid);
     {
+        // Without the focus the selection is not shown.
         QPalette palette = Grid->palette();
         palette.setColor(
-            QPalette::Active, QPalette::HighlightedText, palette.color(QPalette::Active, QPalette::Text));
-        // Without the focus the selection is not shown.
-        palette.setColor(
             QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Inactive, QPalette::Base));
-        palette.setColor(
-            QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Inactive, QPalette::Text));
         Grid->setPalette(palette);
     }
     const auto &columns = m_model->columns();

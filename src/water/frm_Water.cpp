@@ -2,6 +2,7 @@
 
 #include "app/frm_Message.h"
 #include "app/fy_Balloon.h"
+#include "app/fy_GridLook.h"
 #include "app/fy_ProgramMessage.h"
 #include "db/fy_IBQuery.h"
 #include "settings/FinnProperties.h"
@@ -140,13 +141,7 @@ TfrmWater::TfrmWater(TdmSpecies &dm, QWidget *parent)
     WaterGrid->horizontalHeader()->setSectionsMovable(false);
     WaterGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     WaterGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    {
-        QPalette palette = WaterGrid->palette();
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-            palette.setColor(group, QPalette::HighlightedText, palette.color(group, QPalette::Text));
-        }
-        WaterGrid->setPalette(palette);
-    }
+    KeepTextColourInSelection(WaterGrid);
     for (int c = 0; c < TfyWaterTypeModel::colCount; ++c) {
         const int width = c == TfyWaterTypeModel::colAssigned ? kCheckWidth
                           : c == TfyWaterTypeModel::colTitle  ? kTitleWidth
