@@ -1095,8 +1095,7 @@ void TfrmMain::showFirstNode(TFinnDBTreeView *tree)
 {
     TfyVtNode *first = tree->Active() ? tree->GetFirst() : nullptr;
     if (first && tree->SelectedNodes().empty())
-        tree->selectionModel()->setCurrentIndex(
-            tree->IndexOf(first), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        tree->SelectNode(first);
     TfyVtNode *shown = first ? tree->FocusedNode() : nullptr;
     if (tree == vtStock) {
         if (shown)
@@ -1259,10 +1258,9 @@ void TfrmMain::ShowEventRecord(const rEventData &rec, int kind)
 void TfrmMain::openContextMenu(TFinnDBTreeView *tree, QMenu *menu, const QPoint &pos)
 {
     // The menu acts on the node under the mouse: select it first, as a left click would.
-    const QModelIndex index = tree->indexAt(pos);
-    if (index.isValid() && !tree->selectionModel()->isSelected(index))
-        tree->selectionModel()->setCurrentIndex(
-            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    TfyVtNode *node = tree->NodeOf(tree->indexAt(pos));
+    if (node && !tree->Selected(node))
+        tree->SelectNode(node);
     m_actions->UpdateActions();
     menu->popup(tree->viewport()->mapToGlobal(pos));
 }
@@ -1373,15 +1371,6 @@ void TfrmMain::RunSearch(int view, const TfySearchRequest &request)
     GoToSearchResult(chosen);
 }
 
-void TfrmMain::selectAndShow(TFinnDBTreeView *tree, TfyVtNode *node)
-{
-    const QModelIndex index = tree->IndexOf(node);
-    tree->setFocus();
-    tree->selectionModel()->setCurrentIndex(index,
-                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    tree->scrollTo(index);
-}
-
 void TfrmMain::GoToSearchResult(const TfySearchResult &result)
 {
     switch (result.Kind) {
@@ -1416,8 +1405,10 @@ void TfrmMain::GoToSearchResult(const TfySearchResult &result)
         mark.Rec.EventTypeId = result.EventTypeId;
         mark.Rec.Created = result.Date.startOfDay();
         mark.Rec.TankId = result.TankId;
-        if (TfyVtNode *node = vtEvent->Active() ? vtEvent->FindNodeByBookmark(mark) : nullptr)
-            selectAndShow(vtEvent, node);
+        if (TfyVtNode *node = vtEvent->Active() ? vtEvent->FindNodeByBookmark(mark) : nullptr) {
+            vtEvent->setFocus();
+            vtEvent->SelectAndShowNode(node);
+        }
         break;
     }
     case TfySearchKind::Stock: {
@@ -1428,8 +1419,10 @@ void TfrmMain::GoToSearchResult(const TfySearchResult &result)
         mark.Rec.FamilyId = result.FamilyId;
         mark.Rec.GenusId = result.GenusId;
         mark.Rec.SpeciesId = result.SpeciesId;
-        if (TfyVtNode *node = vtStock->Active() ? vtStock->FindNodeByBookmark(mark) : nullptr)
-            selectAndShow(vtStock, node);
+        if (TfyVtNode *node = vtStock->Active() ? vtStock->FindNodeByBookmark(mark) : nullptr) {
+            vtStock->setFocus();
+            vtStock->SelectAndShowNode(node);
+        }
         break;
     }
     }

@@ -227,7 +227,6 @@ private:
     void createFrames();
     void calendarMonthChanged();
     void quickSearch();
-    void selectAndShow(TFinnDBTreeView *tree, TfyVtNode *node);
     void attachTrees();
     void handToTrees(int tankId);
     void treeSelectionChanged(TFinnDBTreeView *tree);

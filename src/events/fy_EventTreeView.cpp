@@ -205,20 +205,13 @@ void TfyEventTreeView::UpdateNodeHint(TfyVtNode *)
 {
 }
 
-void TfyEventTreeView::selectAndFocus(TfyVtNode *node)
-{
-    if (node)
-        selectionModel()->setCurrentIndex(IndexOf(node),
-                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
-
 bool TfyEventTreeView::selectedOrSelect(TfyVtNode *node, TfyVtNodeData *&Data)
 {
     if (Selected(node)) {
         Data = node->Data();
         return true;
     }
-    selectAndFocus(node);
+    SelectNode(node);
     return false;
 }
 
@@ -237,7 +230,7 @@ bool TfyEventTreeView::NodeInserted(TfyVtNodeData *&Data)
                 InvalidateLayer(nullptr);
                 group = GetFirst();
             }
-            selectAndFocus(group);
+            SelectNode(group);
             return false;
         }
         return selectedOrSelect(node, Data);
@@ -248,7 +241,7 @@ bool TfyEventTreeView::NodeInserted(TfyVtNodeData *&Data)
         if (TfyVtNode *node = FindNodeByBookmark(mark))
             return selectedOrSelect(node, Data);
         if (GetFirstChild(group)) {
-            selectAndFocus(group);
+            SelectNode(group);
         } else {
             // The day's last event went: reading the root layer again drops its group.
             InvalidateLayer(nullptr);
@@ -259,7 +252,7 @@ bool TfyEventTreeView::NodeInserted(TfyVtNodeData *&Data)
     group = FindDateGroup(mark.Rec.Created.date());
     if (group) {
         SetExpanded(group, true);
-        selectAndFocus(GetFirstChild(group));
+        SelectNode(GetFirstChild(group));
     }
     return false;
 }
@@ -279,7 +272,7 @@ bool TfyEventTreeView::NodeChanged(TfyVtNodeData *&Data)
     TfyVtNode *first = GetFirst();
     if (!first)
         return true;
-    selectAndFocus(first);
+    SelectNode(first);
     return false;
 }
 

@@ -96,7 +96,6 @@ protected:
 private:
     bool byType() const { return m_options->ArrangeType() == atByEventType; }
     QString titleOf(int eventId, int typeId, const QVariant &title, const QDate &created) const;
-    void selectAndFocus(TfyVtNode *node);
     bool selectedOrSelect(TfyVtNode *node, TfyVtNodeData *&Data);
 
     int m_tankId = 0;

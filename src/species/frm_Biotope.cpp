@@ -178,8 +178,5 @@ void TfrmBiotope::showNewBiotope()
     TfyVtNode *node = m_tree->FindNodeByBookmark(mark);
     if (!node)
         return;
-    const QModelIndex index = m_tree->IndexOf(node);
-    m_tree->selectionModel()->setCurrentIndex(
-        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    m_tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    m_tree->SelectAndShowNode(node, QAbstractItemView::PositionAtCenter);
 }

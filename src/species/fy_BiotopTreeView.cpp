@@ -233,13 +233,6 @@ void TfyBiotopTreeView::UpdateNodeHint(TfyVtNode *)
     setToolTip(QString());
 }
 
-void TfyBiotopTreeView::selectAndShow(TfyVtNode *node)
-{
-    selectionModel()->setCurrentIndex(IndexOf(node),
-                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    scrollTo(IndexOf(node));
-}
-
 bool TfyBiotopTreeView::NodeInserted(TfyVtNodeData *&Data)
 {
     const TfyBiotopeNodeData mark = *static_cast<const TfyBiotopeNodeData *>(Data);
@@ -260,7 +253,7 @@ bool TfyBiotopTreeView::NodeInserted(TfyVtNodeData *&Data)
         Data = node->Data();
         return true;
     }
-    selectAndShow(node);
+    SelectAndShowNode(node);
     return false;
 }
 

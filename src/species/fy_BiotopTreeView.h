@@ -102,7 +102,6 @@ private:
     static QString titleOf(const QString &title, int biotopeId);
     TCheckState filterState(const rBiotopeData &rec) const;
     void setBackground();
-    void selectAndShow(TfyVtNode *node);
 
     bool m_lookUpActive = false;
     bool m_checkSupport = true;

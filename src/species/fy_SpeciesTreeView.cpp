@@ -230,9 +230,7 @@ void TfySpeciesTreeView::ShowNode(TfyVtNode *Node)
         return;
     for (TfyVtNode *parent = Node->Parent(); parent && !parent->IsRoot(); parent = parent->Parent())
         SetExpanded(parent, true);
-    selectionModel()->setCurrentIndex(IndexOf(Node),
-                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    scrollTo(IndexOf(Node));
+    SelectAndShowNode(Node);
 }
 
 QString TfySpeciesTreeView::NodeHint(TfyVtNode *Node)

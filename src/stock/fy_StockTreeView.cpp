@@ -169,13 +169,6 @@ void TfyStockTreeView::UpdateNodeHint(TfyVtNode *Node)
         FormatProgramText(59, QString::number(rec.Count), QLocale().toString(created, QLocale::ShortFormat)));
 }
 
-void TfyStockTreeView::selectAndFocus(TfyVtNode *node)
-{
-    if (node)
-        selectionModel()->setCurrentIndex(IndexOf(node),
-                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
-
 bool TfyStockTreeView::NodeInserted(TfyVtNodeData *&Data)
 {
     const TfyStockNodeData mark = *static_cast<const TfyStockNodeData *>(Data);
@@ -195,10 +188,10 @@ bool TfyStockTreeView::NodeInserted(TfyVtNodeData *&Data)
             Data = node->Data();
             return true;
         }
-        selectAndFocus(node);
+        SelectNode(node);
         return false;
     }
-    selectAndFocus(kingdom);
+    SelectNode(kingdom);
     return false;
 }
 

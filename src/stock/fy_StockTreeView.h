@@ -81,7 +81,6 @@ protected:
 private:
     void readRow(rStockData &rec, TfyQuery &query) const;
     TfyVtNode *findKingdom(int kingdomId);
-    void selectAndFocus(TfyVtNode *node);
 
     int m_tankId = 0;
     bool m_hintsShown = true;

@@ -31,10 +31,22 @@ void TFinnDBTreeView::SetActive(bool Value)
     TfyVtDBTreeView::SetActive(Value);
     if (!Value || wasActive || selectionModel()->hasSelection())
         return;
-    if (TfyVtNode *first = GetFirst()) {
-        selectionModel()->setCurrentIndex(IndexOf(first),
+    SelectNode(GetFirst());
+}
+
+void TFinnDBTreeView::SelectNode(TfyVtNode *Node)
+{
+    if (Node && !Node->IsRoot())
+        selectionModel()->setCurrentIndex(IndexOf(Node),
                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    }
+}
+
+void TFinnDBTreeView::SelectAndShowNode(TfyVtNode *Node, ScrollHint Hint)
+{
+    if (!Node || Node->IsRoot())
+        return;
+    SelectNode(Node);
+    scrollTo(IndexOf(Node), Hint);
 }
 
 void TFinnDBTreeView::RefreshTree(bool Full)

@@ -30,6 +30,11 @@ public:
     /// The node whose hint was renewed last, or none.
     TfyVtNode *HintNode() const;
 
+    /// Makes the node the current and only selected one; nothing for none.
+    void SelectNode(TfyVtNode *Node);
+    /// The same, and scrolls the node into view.
+    void SelectAndShowNode(TfyVtNode *Node, ScrollHint Hint = EnsureVisible);
+
     /// The pictures nodes show, by image index.
     void SetImages(const QList<QIcon> &Images) { m_images = Images; }
     const QList<QIcon> &Images() const { return m_images; }
