@@ -403,6 +403,20 @@ begin
 end^
 
 /*
+ * Whether the biotope filter restricts anything: only while it is on and some biotope is checked. A
+ * filter with nothing checked holds nothing back, so a new lexicon is not empty and a new family
+ * without species stays visible.
+ */
+create function fn_biotopefilter (filtered smallint)
+returns smallint
+as
+begin
+    if (coalesce(filtered, 0) <> 0 and exists (select 1 from biotope c where c.checked = 1)) then
+        return 1;
+    return 0;
+end^
+
+/*
  * Whether one species row passes the species tree's switches: with filtered, it or its parent
  * species lives in a checked biotope; with images_only, its article has pictures.
  */
@@ -486,12 +500,8 @@ returns (
 as
 declare variable restricted smallint;
 begin
-    filtered = coalesce(filtered, 0);
+    filtered = fn_biotopefilter(filtered);
     images_only = coalesce(images_only, 0);
-    /* A filter with no biotope checked holds nothing back: a new lexicon is not empty, and a new
-       family without species stays visible. */
-    if (filtered <> 0 and not exists (select 1 from biotope c where c.checked = 1)) then
-        filtered = 0;
     restricted = iif(filtered <> 0 or images_only <> 0, 1, 0);
     kingdom_id = in_kingdom_id;
 

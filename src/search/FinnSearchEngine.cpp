@@ -17,8 +17,7 @@ namespace {
 constexpr int kFirstTextTitle = 5001;
 constexpr int kTaskDays = 30;
 
-// The pattern goes to sp_searchmatch as a value; the filter follows the species tree's rule
-// that a filter without any checked biotope holds nothing back.
+// The pattern goes to sp_searchmatch as a value; the biotope filter is the species tree's.
 const char *const kSpeciesSql = R"(select s.kingdom_id, s.family_id, s.genus_id, s.species_id,
        coalesce(s.parent_species_id, 0) as parent_species_id, s.latin, s.title, s.comment
   from species s
@@ -34,10 +33,8 @@ const char *const kSpeciesSql = R"(select s.kingdom_id, s.family_id, s.genus_id,
                            and y.species_id = s.species_id
                            and exists (select 1 from sp_searchmatch(y.latin, :pattern, :search_param) m
                                         where m.hit = 1))))
-   and (:filtered = 0
-        or not exists (select 1 from biotope b where b.checked = 1)
-        or fn_speciesmatch(s.kingdom_id, s.family_id, s.genus_id, s.species_id, s.parent_species_id,
-                           s.article_id, 1, 0) = 1)
+   and fn_speciesmatch(s.kingdom_id, s.family_id, s.genus_id, s.species_id, s.parent_species_id,
+                       s.article_id, fn_biotopefilter(:filtered), 0) = 1
  order by upper(s.latin), s.kingdom_id, s.family_id, s.genus_id, s.species_id)";
 
 } // namespace
