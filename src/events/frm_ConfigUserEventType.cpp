@@ -1,6 +1,7 @@
 #include "frm_ConfigUserEventType.h"
 
 #include "app/fy_Balloon.h"
+#include "app/fy_DialogButtons.h"
 #include "app/fy_ProgramMessage.h"
 #include "events/fy_EventTreeView.h"
 #include "texts/fy_ProgramTexts.h"
@@ -51,14 +52,7 @@ TfrmConfigUserEventType::TfrmConfigUserEventType(TdmEvent &dm, const TEventTypeR
     lbIcon->setObjectName(QStringLiteral("lbIcon"));
     lbIcon->setBuddy(cmbIcon);
 
-    auto *buttons = new QDialogButtonBox(this);
-    btnOk = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setDefault(true);
-    btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
-    btnAbort->setObjectName(QStringLiteral("btnAbort"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmConfigUserEventType::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TfrmConfigUserEventType::reject);
+    QDialogButtonBox *buttons = AddDialogButtons(this, btnOk, btnAbort);
 
     auto *form = new QFormLayout;
     form->addRow(lbName, edName);

@@ -1,7 +1,7 @@
 #include "frm_ConfigUserEventTypes.h"
 
-#include "app/frm_Message.h"
 #include "app/fy_AppMsg.h"
+#include "app/fy_DialogButtons.h"
 #include "app/fy_GridLook.h"
 #include "app/fy_ProgramMessage.h"
 #include "app/fy_ThemeIcon.h"
@@ -76,19 +76,7 @@ TfrmConfigUserEventTypes::TfrmConfigUserEventTypes(TdmEvent &dm, QWidget *parent
         menu->popup(EventTypeGrid->viewport()->mapToGlobal(pos));
     });
 
-    auto *buttons = new QDialogButtonBox(this);
-    btnOk = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setDefault(true);
-    btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
-    btnAbort->setObjectName(QStringLiteral("btnAbort"));
-    btnHelp = buttons->addButton(GetProgramText(20), QDialogButtonBox::HelpRole);
-    btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmConfigUserEventTypes::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TfrmConfigUserEventTypes::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, [] {
-        ShowHelpTopic(kHelpContext);
-    });
+    QDialogButtonBox *buttons = AddDialogButtons(this, btnOk, btnAbort, &btnHelp, kHelpContext);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(barEventTypes);

@@ -1,7 +1,7 @@
 #include "frm_ConfigContact.h"
 
-#include "app/frm_Message.h"
 #include "app/fy_Balloon.h"
+#include "app/fy_DialogButtons.h"
 #include "texts/fy_ProgramTexts.h"
 
 #include <QDialogButtonBox>
@@ -42,19 +42,7 @@ TfrmConfigContact::TfrmConfigContact(TdmMarket &dm, QWidget *parent)
     edtWww = field("edtWww", 572);
     edtComment = field("edtComment", 573);
 
-    auto *buttons = new QDialogButtonBox(this);
-    btnOk = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setDefault(true);
-    btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
-    btnAbort->setObjectName(QStringLiteral("btnAbort"));
-    btnHelp = buttons->addButton(GetProgramText(20), QDialogButtonBox::HelpRole);
-    btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmConfigContact::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TfrmConfigContact::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, [] {
-        ShowHelpTopic(kHelpContext);
-    });
+    QDialogButtonBox *buttons = AddDialogButtons(this, btnOk, btnAbort, &btnHelp, kHelpContext);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);

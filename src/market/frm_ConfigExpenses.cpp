@@ -1,7 +1,7 @@
 #include "frm_ConfigExpenses.h"
 
-#include "app/frm_Message.h"
 #include "app/fy_Balloon.h"
+#include "app/fy_DialogButtons.h"
 #include "market/fy_ExpensesModel.h"
 #include "texts/fy_ProgramTexts.h"
 
@@ -41,19 +41,7 @@ TfrmConfigExpenses::TfrmConfigExpenses(TdmMarket &dm, QWidget *parent)
     edtAmount->setObjectName(QStringLiteral("edtAmount"));
     edtAmount->setAlignment(Qt::AlignRight);
 
-    auto *buttons = new QDialogButtonBox(this);
-    btnOk = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setDefault(true);
-    btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
-    btnAbort->setObjectName(QStringLiteral("btnAbort"));
-    btnHelp = buttons->addButton(GetProgramText(20), QDialogButtonBox::HelpRole);
-    btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmConfigExpenses::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TfrmConfigExpenses::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, [] {
-        ShowHelpTopic(kHelpContext);
-    });
+    QDialogButtonBox *buttons = AddDialogButtons(this, btnOk, btnAbort, &btnHelp, kHelpContext);
 
     auto *form = new QFormLayout;
     form->addRow(GetProgramText(109), dpDate);

@@ -2,6 +2,7 @@
 
 #include "app/fy_AppMsg.h"
 #include "app/fy_Balloon.h"
+#include "app/fy_DialogButtons.h"
 #include "app/fy_ProgramMessage.h"
 #include "settings/FinnProperties.h"
 #include "settings/fy_Config.h"
@@ -63,14 +64,7 @@ TfrmConfigPower::TfrmConfigPower(TdmStatistic &dm, QWidget *parent)
     lbCost->setObjectName(QStringLiteral("lbCost"));
     lbCost->setBuddy(edCost);
 
-    auto *buttons = new QDialogButtonBox(this);
-    btnOk = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setDefault(true);
-    btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
-    btnAbort->setObjectName(QStringLiteral("btnAbort"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmConfigPower::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TfrmConfigPower::reject);
+    QDialogButtonBox *buttons = AddDialogButtons(this, btnOk, btnAbort);
 
     auto *form = new QFormLayout;
     form->addRow(lbDate, dpDate);

@@ -1,6 +1,7 @@
 #include "frm_EquipmentCatalogue.h"
 
 #include "app/fy_Balloon.h"
+#include "app/fy_DialogButtons.h"
 #include "app/fy_GridLook.h"
 #include "app/fy_ProgramMessage.h"
 #include "db/fy_IBQuery.h"
@@ -395,14 +396,7 @@ TfrmEquipmentDetail::TfrmEquipmentDetail(TfrmEquipmentCatalogue &window, const Q
     lbPower = label(this, "lbPower", QStringLiteral("Verbrauch (Watt)"), edPower);
     form->addRow(lbPower, edPower);
 
-    auto *buttons = new QDialogButtonBox(this);
-    btnOk = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setDefault(true);
-    btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
-    btnAbort->setObjectName(QStringLiteral("btnAbort"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmEquipmentDetail::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TfrmEquipmentDetail::reject);
+    QDialogButtonBox *buttons = AddDialogButtons(this, btnOk, btnAbort);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);

@@ -2,6 +2,7 @@
 
 #include "app/frm_Message.h"
 #include "app/fy_Balloon.h"
+#include "app/fy_DialogButtons.h"
 #include "app/fy_GridLook.h"
 #include "app/fy_ProgramMessage.h"
 #include "db/fy_IBQuery.h"
@@ -495,14 +496,7 @@ TfrmWaterDetail::TfrmWaterDetail(TfrmWater &window, const QString &caption)
             m_changed = true;
     });
 
-    auto *buttons = new QDialogButtonBox(this);
-    btnOk = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->setDefault(true);
-    btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
-    btnAbort->setObjectName(QStringLiteral("btnAbort"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmWaterDetail::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TfrmWaterDetail::reject);
+    QDialogButtonBox *buttons = AddDialogButtons(this, btnOk, btnAbort);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(gbCaption);

@@ -1,0 +1,30 @@
+#include "fy_DialogButtons.h"
+
+#include "app/frm_Message.h"
+#include "app/fy_FormBase.h"
+#include "texts/fy_ProgramTexts.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+
+QDialogButtonBox *
+AddDialogButtons(TfyForm *form, QPushButton *&ok, QPushButton *&abort, QPushButton **help, int helpContext)
+{
+    auto *buttons = new QDialogButtonBox(form);
+    ok = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("btnOk"));
+    ok->setDefault(true);
+    abort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
+    abort->setObjectName(QStringLiteral("btnAbort"));
+    if (help) {
+        *help = buttons->addButton(GetProgramText(20), QDialogButtonBox::HelpRole);
+        (*help)->setObjectName(QStringLiteral("btnHelp"));
+        QObject::connect(buttons, &QDialogButtonBox::helpRequested, form, [helpContext] {
+            ShowHelpTopic(helpContext);
+        });
+    }
+    // The forms' own accept and reject run: both are virtual.
+    QObject::connect(buttons, &QDialogButtonBox::accepted, form, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, form, &QDialog::reject);
+    return buttons;
+}
