@@ -1078,7 +1078,7 @@ void TfrmMain::handToTrees(int tankId)
     if (tank != vtStock->TankId()) {
         vtStock->SetTank(tank);
         if (tank == 0)
-            showStockPage({}, 3);
+            showStockPage({});
         if (m_currentView == apStock)
             showFirstNode(vtStock);
     }
@@ -1101,7 +1101,7 @@ void TfrmMain::showFirstNode(TFinnDBTreeView *tree)
         if (shown)
             showStockNode(shown);
         else
-            showStockPage({}, 3);
+            showStockPage({});
     } else {
         if (shown)
             showEventNode(shown);
@@ -1157,7 +1157,7 @@ void TfrmMain::showStockNode(TfyVtNode *node)
     if (!node || !node->Data() || !node->Loaded())
         return;
     m_stockTitle = vtStock->NodeCaption(node);
-    showStockPage(TfyStockTreeView::RecOf(node), std::clamp(node->Level(), 0, 2));
+    showStockPage(TfyStockTreeView::RecOf(node));
 }
 
 void TfrmMain::showEventNode(TfyVtNode *node)
@@ -1168,12 +1168,22 @@ void TfrmMain::showEventNode(TfyVtNode *node)
     showEventPage(TfyEventTreeView::RecOf(node));
 }
 
-void TfrmMain::showStockPage(const rStockData &rec, int kind)
+int TfrmMain::StockPageKind() const
+{
+    // An entry has its version, a kingdom node its kingdom, the tank node only its tank.
+    const rStockData &rec = *m_stockPage;
+    if (rec.StockId > 0)
+        return 2;
+    if (rec.KingdomId > 0)
+        return 1;
+    return rec.TankId > 0 ? 0 : 3;
+}
+
+void TfrmMain::showStockPage(const rStockData &rec)
 {
     *m_stockPage = rec;
     m_stockPage->LayerCursor = nullptr;
-    m_stockPageKind = kind;
-    if (kind == 3)
+    if (StockPageKind() == 3)
         m_stockTitle.clear();
     if (m_currentView == apStock)
         renewDetailCaption();
@@ -1221,7 +1231,7 @@ void TfrmMain::ShowStockRecord(const rStockData &rec, int kind)
     TfyVtNodeData *data = &mark;
     if (kind == skShowOnly) {
         m_stockTitle = rec.Title;
-        showStockPage(rec, rec.StockId > 0 ? 2 : (rec.KingdomId > 0 ? 1 : 0));
+        showStockPage(rec);
         return;
     }
     if (!vtStock->Active())

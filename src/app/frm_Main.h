@@ -128,7 +128,7 @@ public:
     const rStockData &StockPageRecord() const;
     const rEventData &EventPageRecord() const;
     /// What the stock page shows: 0 the tank, 1 a kingdom, 2 an entry, 3 nothing.
-    int StockPageKind() const { return m_stockPageKind; }
+    int StockPageKind() const;
     /// Level of the stock tree's first selected node (0 tank, 1 kingdom, 2 entry), -1 for none.
     int SelectedStockLevel() const;
     /// The record of the event tree's first selected node, null for none.
@@ -232,7 +232,7 @@ private:
     void treeSelectionChanged(TFinnDBTreeView *tree);
     void showStockNode(TfyVtNode *node);
     void showEventNode(TfyVtNode *node);
-    void showStockPage(const rStockData &rec, int kind);
+    void showStockPage(const rStockData &rec);
     void showEventPage(const rEventData &rec);
     void showSpeciesNode(TfyVtNode *node);
     void showSpeciesPage(const rSpeciesData &rec, const QString &title);
@@ -294,7 +294,6 @@ private:
     std::function<void(int)> m_help;
     std::unique_ptr<rStockData> m_stockPage;
     std::unique_ptr<rEventData> m_eventPage;
-    int m_stockPageKind = 3;
     QString m_stockTitle;
     QString m_eventTitle;
     std::unique_ptr<rSpeciesData> m_speciesPage;
