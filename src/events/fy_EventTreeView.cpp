@@ -66,23 +66,14 @@ std::unique_ptr<TfyVtNodeData> TfyEventNodeData::Clone() const
 }
 
 TEventTreeOptions::TEventTreeOptions(TfyEventTreeView &tree)
-    : m_tree(tree)
+    : TfyTreeOptions(QStringLiteral("\\EventTrees"))
+    , m_tree(tree)
 {
 }
 
 TEventTreeOptions::~TEventTreeOptions()
 {
-    if (!m_registryPath.isEmpty())
-        Save();
-}
-
-void TEventTreeOptions::SetRegistryPath(const QString &Path)
-{
-    if (Path == m_registryPath)
-        return;
-    m_registryPath = Path;
-    if (!m_registryPath.isEmpty())
-        load();
+    SaveWhenPathSet();
 }
 
 void TEventTreeOptions::SetArrangeType(TArrangeType Value)
@@ -101,24 +92,20 @@ QString TEventTreeOptions::ArrangeTypeName(TArrangeType Value)
     return Value == atByEventType ? QStringLiteral("atByEventType") : QStringLiteral("atByEventDate");
 }
 
-void TEventTreeOptions::load()
+void TEventTreeOptions::Load(const QSettings &store)
 {
-    const std::unique_ptr<QSettings> store =
-        Config().OpenStore(m_registryPath + QStringLiteral("\\EventTrees"));
-    if (!store->contains(kArrangeType))
+    if (!store.contains(kArrangeType))
         return;
-    const QString name = store->value(kArrangeType).toString();
+    const QString name = store.value(kArrangeType).toString();
     if (name == ArrangeTypeName(atByEventType))
         SetArrangeType(atByEventType);
     else if (name == ArrangeTypeName(atByEventDate))
         SetArrangeType(atByEventDate);
 }
 
-void TEventTreeOptions::Save() const
+void TEventTreeOptions::Store(QSettings &store) const
 {
-    const std::unique_ptr<QSettings> store =
-        Config().OpenStore(m_registryPath + QStringLiteral("\\EventTrees"));
-    store->setValue(kArrangeType, ArrangeTypeName(m_arrangeType));
+    store.setValue(kArrangeType, ArrangeTypeName(m_arrangeType));
 }
 
 TfyEventTreeView::TfyEventTreeView(QWidget *parent)

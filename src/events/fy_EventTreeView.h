@@ -25,29 +25,24 @@ class TfyEventTreeView;
 
 /// The event tree's options. RegistryPath is a settings section below Config()'s root ("2.0");
 /// the options live in its sub-section "EventTrees" and are saved when the options go.
-class TEventTreeOptions
+class TEventTreeOptions : public TfyTreeOptions
 {
 public:
     explicit TEventTreeOptions(TfyEventTreeView &tree);
-    ~TEventTreeOptions();
-    TEventTreeOptions(const TEventTreeOptions &) = delete;
-    TEventTreeOptions &operator=(const TEventTreeOptions &) = delete;
+    ~TEventTreeOptions() override;
 
-    const QString &RegistryPath() const { return m_registryPath; }
-    /// A new, non-empty path loads the options stored there.
-    void SetRegistryPath(const QString &Path);
     TArrangeType ArrangeType() const { return m_arrangeType; }
     /// A change reads the tree again from its root.
     void SetArrangeType(TArrangeType Value);
-    void Save() const;
 
     static QString ArrangeTypeName(TArrangeType Value);
 
-private:
-    void load();
+protected:
+    void Load(const QSettings &store) override;
+    void Store(QSettings &store) const override;
 
+private:
     TfyEventTreeView &m_tree;
-    QString m_registryPath;
     TArrangeType m_arrangeType = atByEventDate;
 };
 

@@ -50,30 +50,24 @@ std::unique_ptr<TfyVtNodeData> TfySpeciesNodeData::Clone() const
 }
 
 TSpeciesTreeOptions::TSpeciesTreeOptions(TfySpeciesTreeView &tree)
-    : m_tree(tree)
+    : TfyTreeOptions(kSection)
+    , m_tree(tree)
 {
 }
 
 TSpeciesTreeOptions::~TSpeciesTreeOptions()
 {
-    if (!m_registryPath.isEmpty())
-        Save();
+    SaveWhenPathSet();
 }
 
-void TSpeciesTreeOptions::SetRegistryPath(const QString &Path)
+void TSpeciesTreeOptions::Load(const QSettings &store)
 {
-    if (Path == m_registryPath)
-        return;
-    m_registryPath = Path;
-    if (m_registryPath.isEmpty())
-        return;
-    const std::unique_ptr<QSettings> store = Config().OpenStore(m_registryPath + kSection);
-    if (store->contains(kShortName))
-        SetShortName(store->value(kShortName).toBool());
-    if (store->contains(kShowHint))
-        SetShowHint(store->value(kShowHint).toBool());
-    if (store->contains(kImageOnly))
-        SetShowImageOnly(store->value(kImageOnly).toBool());
+    if (store.contains(kShortName))
+        SetShortName(store.value(kShortName).toBool());
+    if (store.contains(kShowHint))
+        SetShowHint(store.value(kShowHint).toBool());
+    if (store.contains(kImageOnly))
+        SetShowImageOnly(store.value(kImageOnly).toBool());
 }
 
 void TSpeciesTreeOptions::SetShortName(bool Value)
@@ -97,12 +91,11 @@ void TSpeciesTreeOptions::SetShowImageOnly(bool Value)
     m_tree.Reload();
 }
 
-void TSpeciesTreeOptions::Save() const
+void TSpeciesTreeOptions::Store(QSettings &store) const
 {
-    const std::unique_ptr<QSettings> store = Config().OpenStore(m_registryPath + kSection);
-    store->setValue(kShortName, m_shortName);
-    store->setValue(kShowHint, m_showHint);
-    store->setValue(kImageOnly, m_showImageOnly);
+    store.setValue(kShortName, m_shortName);
+    store.setValue(kShowHint, m_showHint);
+    store.setValue(kImageOnly, m_showImageOnly);
 }
 
 TfySpeciesTreeView::TfySpeciesTreeView(QWidget *parent)

@@ -24,17 +24,12 @@ class TfySpeciesTreeView;
 /// The species tree's options. RegistryPath is a settings section below Config()'s root ("2.0");
 /// the options live in its sub-section "SpecTrees" and are saved when the options go, but only
 /// when a path was given.
-class TSpeciesTreeOptions
+class TSpeciesTreeOptions : public TfyTreeOptions
 {
 public:
     explicit TSpeciesTreeOptions(TfySpeciesTreeView &tree);
-    ~TSpeciesTreeOptions();
-    TSpeciesTreeOptions(const TSpeciesTreeOptions &) = delete;
-    TSpeciesTreeOptions &operator=(const TSpeciesTreeOptions &) = delete;
+    ~TSpeciesTreeOptions() override;
 
-    const QString &RegistryPath() const { return m_registryPath; }
-    /// A new, non-empty path loads the options stored there (each only when present).
-    void SetRegistryPath(const QString &Path);
     /// Sub-species are captioned without their species' name.
     bool ShortName() const { return m_shortName; }
     void SetShortName(bool Value);
@@ -43,11 +38,13 @@ public:
     /// Only entries with images; a change reads an active tree again.
     bool ShowImageOnly() const { return m_showImageOnly; }
     void SetShowImageOnly(bool Value);
-    void Save() const;
+
+protected:
+    void Load(const QSettings &store) override;
+    void Store(QSettings &store) const override;
 
 private:
     TfySpeciesTreeView &m_tree;
-    QString m_registryPath;
     bool m_shortName = true;
     bool m_showHint = true;
     bool m_showImageOnly = false;

@@ -22,26 +22,20 @@ std::unique_ptr<TfyVtNodeData> TfyStockNodeData::Clone() const
 }
 
 TStockTreeProperties::TStockTreeProperties(TfyStockTreeView &tree)
-    : m_tree(tree)
+    : TfyTreeOptions(kSection)
+    , m_tree(tree)
 {
 }
 
 TStockTreeProperties::~TStockTreeProperties()
 {
-    if (!m_registryPath.isEmpty())
-        Save();
+    SaveWhenPathSet();
 }
 
-void TStockTreeProperties::SetRegistryPath(const QString &Path)
+void TStockTreeProperties::Load(const QSettings &store)
 {
-    if (Path == m_registryPath)
-        return;
-    m_registryPath = Path;
-    if (m_registryPath.isEmpty())
-        return;
-    const std::unique_ptr<QSettings> store = Config().OpenStore(m_registryPath + kSection);
-    if (store->contains(kShowHint))
-        SetShowHint(store->value(kShowHint).toBool());
+    if (store.contains(kShowHint))
+        SetShowHint(store.value(kShowHint).toBool());
 }
 
 void TStockTreeProperties::SetShowHint(bool Value)
@@ -52,10 +46,9 @@ void TStockTreeProperties::SetShowHint(bool Value)
     m_tree.SetHintsShown(Value);
 }
 
-void TStockTreeProperties::Save() const
+void TStockTreeProperties::Store(QSettings &store) const
 {
-    const std::unique_ptr<QSettings> store = Config().OpenStore(m_registryPath + kSection);
-    store->setValue(kShowHint, m_showHint);
+    store.setValue(kShowHint, m_showHint);
 }
 
 TfyStockTreeView::TfyStockTreeView(QWidget *parent)

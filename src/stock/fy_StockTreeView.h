@@ -19,24 +19,21 @@ class TfyStockTreeView;
 
 /// The stock tree's options. RegistryPath is a settings section below Config()'s root ("2.0");
 /// the options live in its sub-section "StockTrees" and are saved when the options go.
-class TStockTreeProperties
+class TStockTreeProperties : public TfyTreeOptions
 {
 public:
     explicit TStockTreeProperties(TfyStockTreeView &tree);
-    ~TStockTreeProperties();
-    TStockTreeProperties(const TStockTreeProperties &) = delete;
-    TStockTreeProperties &operator=(const TStockTreeProperties &) = delete;
+    ~TStockTreeProperties() override;
 
-    const QString &RegistryPath() const { return m_registryPath; }
-    /// A new, non-empty path loads the options stored there.
-    void SetRegistryPath(const QString &Path);
     bool ShowHint() const { return m_showHint; }
     void SetShowHint(bool Value);
-    void Save() const;
+
+protected:
+    void Load(const QSettings &store) override;
+    void Store(QSettings &store) const override;
 
 private:
     TfyStockTreeView &m_tree;
-    QString m_registryPath;
     bool m_showHint = true;
 };
 

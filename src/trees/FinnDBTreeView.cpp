@@ -1,11 +1,41 @@
 #include "FinnDBTreeView.h"
 
+#include "settings/fy_Config.h"
+
 #include <QMouseEvent>
 #include <QPalette>
+#include <QSettings>
 #include <QToolTip>
 
 namespace {
 constexpr int kSelectionBlendFactor = 64; // of 255
+}
+
+TfyTreeOptions::TfyTreeOptions(QString section)
+    : m_section(std::move(section))
+{
+}
+
+TfyTreeOptions::~TfyTreeOptions() = default;
+
+void TfyTreeOptions::SetRegistryPath(const QString &Path)
+{
+    if (Path == m_registryPath)
+        return;
+    m_registryPath = Path;
+    if (!m_registryPath.isEmpty())
+        Load(*Config().OpenStore(m_registryPath + m_section));
+}
+
+void TfyTreeOptions::Save() const
+{
+    Store(*Config().OpenStore(m_registryPath + m_section));
+}
+
+void TfyTreeOptions::SaveWhenPathSet() const
+{
+    if (!m_registryPath.isEmpty())
+        Save();
 }
 
 TFinnDBTreeView::TFinnDBTreeView(QWidget *parent)

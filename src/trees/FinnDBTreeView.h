@@ -6,6 +6,33 @@
 #include <QList>
 
 class QMouseEvent;
+class QSettings;
+
+/// Options of a tree kept in the settings, in the tree's own section below RegistryPath: a new,
+/// non-empty path loads them; Save writes them, and so does going when a path was set.
+class TfyTreeOptions
+{
+public:
+    explicit TfyTreeOptions(QString section);
+    virtual ~TfyTreeOptions();
+    TfyTreeOptions(const TfyTreeOptions &) = delete;
+    TfyTreeOptions &operator=(const TfyTreeOptions &) = delete;
+
+    const QString &RegistryPath() const { return m_registryPath; }
+    void SetRegistryPath(const QString &Path);
+    void Save() const;
+
+protected:
+    /// Takes over the values the store holds (each only when present).
+    virtual void Load(const QSettings &store) = 0;
+    virtual void Store(QSettings &store) const = 0;
+    /// For the destructors of subclasses, whose values are still there.
+    void SaveWhenPathSet() const;
+
+private:
+    QString m_section;
+    QString m_registryPath;
+};
 
 /// The common base of the program's trees: blended selection with the normal text colour, node
 /// hints that follow the mouse, a full or partial refresh, and the operations through which the
