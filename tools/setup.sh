@@ -16,7 +16,7 @@ esac
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${FY_BUILD_DIR:-$top/build}
 
-packages=(build-essential cmake ninja-build pkg-config clang-format
+packages=(build-essential cmake ninja-build pkg-config clang-format python3 ccache
     qt6-base-dev qt6-charts-dev qt6-webengine-dev
     firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
     zlib1g-dev libssl-dev

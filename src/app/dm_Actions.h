@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/fy_AppMsg.h"
+#include "core/fy_AppMsg.h"
 
 #include <QObject>
 #include <QString>
@@ -76,6 +76,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    /// The current tank; -1 until the tanks have registered it.
+    static int currentTank();
     QAction *add(const char *name, const char *caption, const char *icon, int fallback, int helpContext);
     void bindCommands();
     void bindTankCommands();

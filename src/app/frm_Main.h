@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/fy_AppMsg.h"
-#include "app/fy_MonthRange.h"
+#include "core/fy_AppMsg.h"
+#include "core/fy_MonthRange.h"
 
 #include <QMainWindow>
 

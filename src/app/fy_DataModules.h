@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/dm_Messages.h"
 #include "db/dm_FinnDB.h"
 #include "db/dm_Service.h"
 #include "events/dm_Event.h"
@@ -11,6 +10,7 @@
 #include "tanks/dm_Tanks.h"
 #include "tasks/dm_Alerts.h"
 #include "tasks/dm_Tasks.h"
+#include "ui/dm_Messages.h"
 #include "update/dm_Update.h"
 
 #include <memory>

@@ -1,13 +1,13 @@
 // Finnory: one instance per user, the data modules in their fixed order, then the main window.
 
 #include "app/frm_Main.h"
-#include "app/frm_Message.h"
-#include "app/fy_AppMsg.h"
 #include "app/fy_AppPaths.h"
-#include "app/fy_Application.h"
 #include "app/fy_DataModules.h"
 #include "app/fy_SingleInstance.h"
+#include "core/fy_AppMsg.h"
 #include "texts/fy_Translator.h"
+#include "ui/frm_Message.h"
+#include "ui/fy_Application.h"
 
 #include <QCommandLineParser>
 #include <QLocale>

@@ -1,8 +1,8 @@
 #include "dm_FinnDB.h"
 
-#include "app/fy_AppMsg.h"
-#include "app/fy_Error.h"
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_AppMsg.h"
+#include "core/fy_Error.h"
+#include "core/fy_ProgramMessage.h"
 #include "fy_GlobalVars.h"
 #include "texts/fy_ProgramTexts.h"
 #include "texts/fy_Translator.h"

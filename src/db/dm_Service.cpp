@@ -1,7 +1,7 @@
 #include "dm_Service.h"
 
-#include "app/fy_ProgramMessage.h"
-#include "app/fy_WaitCursor.h"
+#include "core/fy_ProgramMessage.h"
+#include "core/fy_WaitCursor.h"
 #include "texts/fy_ProgramTexts.h"
 
 TdmService::TdmService(TfyConnection &connection, QObject *parent)

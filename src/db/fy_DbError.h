@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/fy_Error.h"
+#include "core/fy_Error.h"
 
 #include <QString>
 

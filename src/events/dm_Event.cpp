@@ -1,6 +1,6 @@
 #include "events/dm_Event.h"
 
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_ProgramMessage.h"
 #include "db/fy_DbError.h"
 #include "tanks/dm_Tanks.h"
 #include "texts/fy_ProgramTexts.h"

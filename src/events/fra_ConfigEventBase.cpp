@@ -1,8 +1,8 @@
 #include "fra_ConfigEventBase.h"
 
-#include "app/fy_Balloon.h"
 #include "tanks/dm_Tanks.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/fy_Balloon.h"
 
 #include <QDateEdit>
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/fy_FrameBase.h"
 #include "events/dm_Event.h"
+#include "ui/fy_FrameBase.h"
 
 #include <QDate>
 

@@ -1,7 +1,7 @@
 #include "fra_ConfigEventWaterMeasuring.h"
 
-#include "app/fy_AppMsg.h"
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_AppMsg.h"
+#include "core/fy_ProgramMessage.h"
 #include "settings/FinnProperties.h"
 #include "settings/fy_Config.h"
 #include "tanks/dm_Tanks.h"

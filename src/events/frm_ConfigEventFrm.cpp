@@ -1,10 +1,10 @@
 #include "frm_ConfigEventFrm.h"
 
-#include "app/frm_Message.h"
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_ProgramMessage.h"
 #include "events/fra_ConfigEventWaterMeasuring.h"
 #include "events/fra_ConfigEvents.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/frm_Message.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

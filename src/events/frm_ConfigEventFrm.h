@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/fy_FormBase.h"
 #include "events/dm_Event.h"
 #include "events/fra_ConfigEventBase.h"
+#include "ui/fy_FormBase.h"
 
 class QPushButton;
 class TdmTanks;

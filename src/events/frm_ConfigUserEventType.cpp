@@ -1,10 +1,10 @@
 #include "frm_ConfigUserEventType.h"
 
-#include "app/fy_Balloon.h"
-#include "app/fy_DialogButtons.h"
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_ProgramMessage.h"
 #include "events/fy_EventTreeView.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/fy_Balloon.h"
+#include "ui/fy_DialogButtons.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,14 +1,14 @@
 #include "frm_ConfigUserEventTypes.h"
 
-#include "app/fy_AppMsg.h"
-#include "app/fy_DialogButtons.h"
-#include "app/fy_GridLook.h"
-#include "app/fy_ProgramMessage.h"
-#include "app/fy_ThemeIcon.h"
+#include "core/fy_AppMsg.h"
+#include "core/fy_ProgramMessage.h"
 #include "db/fy_DbError.h"
 #include "events/frm_ConfigUserEventType.h"
 #include "events/fy_EventTreeView.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/fy_DialogButtons.h"
+#include "ui/fy_GridLook.h"
+#include "ui/fy_ThemeIcon.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

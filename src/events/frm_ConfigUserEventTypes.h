@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/fy_FormBase.h"
 #include "events/dm_Event.h"
+#include "ui/fy_FormBase.h"
 
 #include <vector>
 

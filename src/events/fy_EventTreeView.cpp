@@ -1,9 +1,9 @@
 #include "events/fy_EventTreeView.h"
 
-#include "app/fy_ThemeIcon.h"
 #include "db/fy_Query.h"
 #include "settings/fy_Config.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/fy_ThemeIcon.h"
 
 #include <QColor>
 #include <QItemSelectionModel>

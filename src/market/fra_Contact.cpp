@@ -1,6 +1,6 @@
 #include "fra_Contact.h"
 
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_ProgramMessage.h"
 #include "market/frm_ConfigContact.h"
 #include "market/fy_ContactModel.h"
 #include "texts/fy_ProgramTexts.h"

@@ -1,10 +1,10 @@
 #include "fra_Expenses.h"
 
-#include "app/fy_Balloon.h"
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_ProgramMessage.h"
 #include "market/frm_ConfigExpenses.h"
 #include "market/fy_ExpensesModel.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/fy_Balloon.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #include "frm_ConfigContact.h"
 
-#include "app/fy_Balloon.h"
-#include "app/fy_DialogButtons.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/fy_Balloon.h"
+#include "ui/fy_DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

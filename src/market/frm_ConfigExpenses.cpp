@@ -1,9 +1,9 @@
 #include "frm_ConfigExpenses.h"
 
-#include "app/fy_Balloon.h"
-#include "app/fy_DialogButtons.h"
 #include "market/fy_ExpensesModel.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/fy_Balloon.h"
+#include "ui/fy_DialogButtons.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>

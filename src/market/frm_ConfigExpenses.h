@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/fy_FormBase.h"
 #include "market/dm_Market.h"
+#include "ui/fy_FormBase.h"
 
 class QDateEdit;
 class QLineEdit;

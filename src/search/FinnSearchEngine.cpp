@@ -1,6 +1,6 @@
 #include "search/FinnSearchEngine.h"
 
-#include "app/fy_MonthRange.h"
+#include "core/fy_MonthRange.h"
 #include "db/fy_Query.h"
 #include "db/fy_Transaction.h"
 #include "events/dm_Event.h"

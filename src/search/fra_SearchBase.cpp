@@ -1,9 +1,9 @@
 #include "search/fra_SearchBase.h"
 
-#include "app/fy_Balloon.h"
 #include "settings/fy_Config.h"
 #include "texts/fy_ProgramTexts.h"
 #include "texts/fy_Translator.h"
+#include "ui/fy_Balloon.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/fy_FrameBase.h"
 #include "search/fy_SearchTypes.h"
+#include "ui/fy_FrameBase.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
 #include "search/frm_SearchFrm.h"
 
-#include "app/frm_Message.h"
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_ProgramMessage.h"
 #include "search/fra_SearchBase.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/frm_Message.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

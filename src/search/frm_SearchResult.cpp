@@ -1,8 +1,8 @@
 #include "search/frm_SearchResult.h"
 
-#include "app/fy_ProgramMessage.h"
-#include "app/fy_ThemeIcon.h"
+#include "core/fy_ProgramMessage.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/fy_ThemeIcon.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

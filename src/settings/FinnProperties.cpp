@@ -1,6 +1,6 @@
 #include "FinnProperties.h"
 
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_ProgramMessage.h"
 #include "db/dm_FinnDB.h"
 #include "fy_Config.h"
 #include "texts/fy_ProgramTexts.h"

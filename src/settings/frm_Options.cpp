@@ -1,9 +1,7 @@
 #include "frm_Options.h"
 
-#include "app/frm_Message.h"
-#include "app/fy_AppMsg.h"
-#include "app/fy_Balloon.h"
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_AppMsg.h"
+#include "core/fy_ProgramMessage.h"
 #include "db/fy_DbError.h"
 #include "events/fy_EventTreeView.h"
 #include "settings/FinnProperties.h"
@@ -12,6 +10,8 @@
 #include "tanks/dm_Statistic.h"
 #include "tanks/fy_TankMath.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/frm_Message.h"
+#include "ui/fy_Balloon.h"
 #include "update/fy_VersionCheck.h"
 
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #include "dm_Species.h"
 
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_ProgramMessage.h"
 #include "db/fy_Connection.h"
 #include "db/fy_DbError.h"
 #include "texts/fy_ProgramTexts.h"

@@ -1,11 +1,11 @@
 #include "frm_Biotope.h"
 
-#include "app/fy_Balloon.h"
-#include "app/fy_ProgramMessage.h"
-#include "app/fy_WaitCursor.h"
+#include "core/fy_ProgramMessage.h"
+#include "core/fy_WaitCursor.h"
 #include "db/fy_DbError.h"
 #include "species/fy_BiotopTreeView.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/fy_Balloon.h"
 
 #include <QDateTime>
 #include <QDialogButtonBox>

@@ -1,9 +1,9 @@
 #include "frm_ConfigSpecies.h"
 
-#include "app/fy_Balloon.h"
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_ProgramMessage.h"
 #include "db/fy_DbError.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/fy_Balloon.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

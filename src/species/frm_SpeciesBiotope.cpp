@@ -1,6 +1,6 @@
 #include "frm_SpeciesBiotope.h"
 
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_ProgramMessage.h"
 #include "species/fy_BiotopTreeView.h"
 #include "texts/fy_ProgramTexts.h"
 

@@ -1,6 +1,6 @@
 #include "frm_Synonym.h"
 
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_ProgramMessage.h"
 #include "texts/fy_ProgramTexts.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/fy_FormBase.h"
 #include "db/fy_IBQueryModel.h"
 #include "species/dm_Species.h"
+#include "ui/fy_FormBase.h"
 
 #include <QAbstractTableModel>
 

@@ -1,10 +1,10 @@
 #include "species/fy_BiotopTreeView.h"
 
-#include "app/fy_ThemeIcon.h"
 #include "db/fy_Query.h"
 #include "species/fy_SpeciesTreeView.h"
 #include "species/fy_TreeBackground.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/fy_ThemeIcon.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>

@@ -1,6 +1,6 @@
 #include "fy_SpeciesCommands.h"
 
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_ProgramMessage.h"
 #include "species/frm_Biotope.h"
 #include "species/frm_ConfigSpecies.h"
 #include "species/frm_GetSpecies.h"

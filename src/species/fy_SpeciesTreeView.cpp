@@ -1,11 +1,11 @@
 #include "species/fy_SpeciesTreeView.h"
 
-#include "app/fy_ThemeIcon.h"
 #include "db/fy_Query.h"
 #include "settings/fy_Config.h"
 #include "species/fy_BiotopTreeView.h"
 #include "species/fy_TreeBackground.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/fy_ThemeIcon.h"
 
 #include <QItemSelectionModel>
 #include <QSettings>

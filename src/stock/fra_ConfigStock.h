@@ -1,23 +1,19 @@
 #pragma once
 
-#include "app/fy_FrameBase.h"
 #include "events/dm_Event.h"
 #include "stock/dm_Stock.h"
+#include "ui/fy_FrameBase.h"
 
 #include <functional>
 #include <vector>
 
 class QComboBox;
-class QCompleter;
 class QDateEdit;
 class QDoubleSpinBox;
 class QFormLayout;
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
-class QStringListModel;
 class QTableWidget;
-class QToolButton;
 class TdmSpecies;
 class TdmTanks;
 class TfyBiotopTreeView;
@@ -81,6 +77,9 @@ public:
     const rStockData &Record() const { return m_rec; }
 
 protected:
+    static QLabel *newLabel(QWidget *parent, const QString &text, const QString &name, QWidget *buddy);
+    /// The grid of the four sexes with the columns' headers.
+    static QTableWidget *newSexGrid(QWidget *parent, const QString &name, const QStringList &headers);
     void showError(QWidget *field, const QString &text);
     QString sexCaption(int sexId) const;
     /// Stock notification (kind 7) with the record, then event notification (kind 3).
@@ -146,157 +145,4 @@ protected:
 private:
     void grdStockItemChanged(int row, int column);
     bool m_updating = false;
-};
-
-/// Kind 0: new animals or plants of a species, known to the lexicon or created from the typed name.
-class TfraConfigStockIncrease : public TfraConfigStockChange
-{
-    Q_OBJECT
-
-public:
-    enum Column
-    {
-        colSex,
-        colCount,
-        colSize
-    };
-
-    explicit TfraConfigStockIncrease(TStockDialogContext &ctx, QWidget *parent = nullptr);
-
-    void LoadData(const rStockData &rec) override;
-    bool Validate() override;
-    void SaveData() override;
-
-    QLineEdit *edtSpecies;
-    QToolButton *btnOpenSpecies;
-    QCompleter *acSpecies;
-
-protected:
-    TfraConfigStockIncrease(TStockDialogContext &ctx, const QString &name, QWidget *parent);
-    /// Whether some row has a count above 0 (balloon 77 otherwise).
-    bool validateCounts();
-    void insertDetails(int stockId, int eventId);
-
-private:
-    void edtSpeciesTextChanged(const QString &text);
-    void btnOpenSpeciesClick();
-
-    struct TChosenSpecies
-    {
-        int KingdomId = 0;
-        int FamilyId = 0;
-        int GenusId = 0;
-        int SpeciesId = 0;
-        QString Latin;
-    };
-
-    QStringListModel *m_completions;
-    TChosenSpecies m_chosen; // SpeciesId 0: none chosen, the typed name decides
-};
-
-/// Kind 1: animals or plants leave the tank, of one quality or of all.
-class TfraConfigStockDecrease : public TfraConfigStockChange
-{
-    Q_OBJECT
-
-public:
-    enum Column
-    {
-        colSex,
-        colCurrent,
-        colDecrease,
-        colSize
-    };
-
-    explicit TfraConfigStockDecrease(TStockDialogContext &ctx, QWidget *parent = nullptr);
-
-    void LoadData(const rStockData &rec) override;
-    bool Validate() override;
-    void SaveData() override;
-
-    /// Writes the details of a decrease: with all qualities everything the counted version holds.
-    virtual void WriteDecreaseDetails(int eventId, int stockId, int qualityId);
-
-protected:
-    TfraConfigStockDecrease(TStockDialogContext &ctx, const QString &name, QWidget *parent);
-    /// The version whose counts the grid shows and the checks use.
-    virtual int countedVersion() const { return m_rec.StockId; }
-    virtual void cmbSelectGenerationChange();
-    void loadDecrease(int clientId, int reasonId, int qualityId);
-    bool allQualities() const;
-};
-
-/// Kind 2 on an increase: changes the last increase of the entry.
-class TfraConfigStockIncreaseCorrection : public TfraConfigStockIncrease
-{
-    Q_OBJECT
-
-public:
-    TfraConfigStockIncreaseCorrection(TStockDialogContext &ctx,
-                                      const TStockEventRec &event,
-                                      const std::vector<TStockEventDetailRec> &details,
-                                      QWidget *parent = nullptr);
-
-    void LoadData(const rStockData &rec) override;
-    void SaveData() override;
-
-private:
-    TStockEventRec m_event;
-    std::vector<TStockEventDetailRec> m_details;
-};
-
-/// Kind 2 on a decrease: changes the last decrease of the entry.
-class TfraConfigStockDecreaseCorrection : public TfraConfigStockDecrease
-{
-    Q_OBJECT
-
-public:
-    TfraConfigStockDecreaseCorrection(TStockDialogContext &ctx,
-                                      const TStockEventRec &event,
-                                      const std::vector<TStockEventDetailRec> &details,
-                                      QWidget *parent = nullptr);
-
-    void LoadData(const rStockData &rec) override;
-    void SaveData() override;
-
-protected:
-    int countedVersion() const override { return m_rec.PrevStockId; }
-    void cmbSelectGenerationChange() override;
-
-private:
-    TStockEventRec m_event;
-    std::vector<TStockEventDetailRec> m_details;
-};
-
-/// Kind 3: animals or plants go to another tank; both tanks change in one transaction.
-class TfraConfigStockMigrate : public TfraConfigStockDecrease
-{
-    Q_OBJECT
-
-public:
-    explicit TfraConfigStockMigrate(TStockDialogContext &ctx, QWidget *parent = nullptr);
-
-    void LoadData(const rStockData &rec) override;
-    bool Validate() override;
-    void SaveData() override;
-};
-
-/// Kind 4: undoes the last change of an entry by removing its current version.
-class TfraConfigStockRestore : public TfraConfigStockBase
-{
-    Q_OBJECT
-
-public:
-    explicit TfraConfigStockRestore(TStockDialogContext &ctx, QWidget *parent = nullptr);
-
-    void LoadData(const rStockData &rec) override;
-    bool Validate() override;
-    void SaveData() override;
-
-    QLabel *lbSpeciesValue;
-    QTableWidget *grdCurrent;
-    QTableWidget *grdPrevious;
-
-private:
-    void fillGrid(QTableWidget *grid, int stockId, const QString &header);
 };

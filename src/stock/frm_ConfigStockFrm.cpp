@@ -1,9 +1,15 @@
 #include "stock/frm_ConfigStockFrm.h"
 
-#include "app/frm_Message.h"
-#include "app/fy_Error.h"
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_Error.h"
+#include "core/fy_ProgramMessage.h"
+#include "stock/fra_ConfigStockDecrease.h"
+#include "stock/fra_ConfigStockDecreaseCorrection.h"
+#include "stock/fra_ConfigStockIncrease.h"
+#include "stock/fra_ConfigStockIncreaseCorrection.h"
+#include "stock/fra_ConfigStockMigrate.h"
+#include "stock/fra_ConfigStockRestore.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/frm_Message.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

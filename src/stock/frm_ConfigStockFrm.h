@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/fy_FormBase.h"
 #include "stock/fra_ConfigStock.h"
+#include "ui/fy_FormBase.h"
 
 class QPushButton;
 

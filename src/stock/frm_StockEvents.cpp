@@ -1,9 +1,9 @@
 #include "frm_StockEvents.h"
 
-#include "app/fy_GridLook.h"
-#include "app/fy_ThemeIcon.h"
 #include "events/dm_Event.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/fy_GridLook.h"
+#include "ui/fy_ThemeIcon.h"
 
 #include <QDialogButtonBox>
 #include <QFont>

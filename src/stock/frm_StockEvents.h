@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/fy_FormBase.h"
 #include "stock/dm_Stock.h"
+#include "ui/fy_FormBase.h"
 
 #include <QStandardItemModel>
 

@@ -1,10 +1,10 @@
 #include "stock/fy_StockTreeView.h"
 
-#include "app/fy_ThemeIcon.h"
 #include "db/fy_Connection.h"
 #include "db/fy_Query.h"
 #include "settings/fy_Config.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/fy_ThemeIcon.h"
 
 #include <QItemSelectionModel>
 #include <QLocale>

@@ -1,7 +1,7 @@
 #include "dm_Tanks.h"
 
-#include "app/fy_AppMsg.h"
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_AppMsg.h"
+#include "core/fy_ProgramMessage.h"
 #include "db/fy_Connection.h"
 #include "db/fy_DbError.h"
 #include "db/fy_GlobalVars.h"

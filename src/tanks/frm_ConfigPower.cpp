@@ -1,15 +1,15 @@
 #include "frm_ConfigPower.h"
 
-#include "app/fy_AppMsg.h"
-#include "app/fy_Balloon.h"
-#include "app/fy_DialogButtons.h"
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_AppMsg.h"
+#include "core/fy_ProgramMessage.h"
 #include "settings/FinnProperties.h"
 #include "settings/fy_Config.h"
 #include "tanks/dm_Statistic.h"
 #include "tanks/dm_Tanks.h"
 #include "tanks/fy_TankMath.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/fy_Balloon.h"
+#include "ui/fy_DialogButtons.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/fy_FormBase.h"
+#include "ui/fy_FormBase.h"
 
 #include <QDate>
 

@@ -1,10 +1,10 @@
 #include "frm_ConfigTank.h"
 
-#include "app/fy_Balloon.h"
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_ProgramMessage.h"
 #include "tanks/frm_ConfigTanks.h"
 #include "tanks/fy_TankMath.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/fy_Balloon.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/fy_FormBase.h"
 #include "tanks/dm_Tanks.h"
+#include "ui/fy_FormBase.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "frm_ConfigTank2.h"
 
-#include "app/fy_AppMsg.h"
+#include "core/fy_AppMsg.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

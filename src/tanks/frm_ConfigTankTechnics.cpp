@@ -1,15 +1,15 @@
 #include "frm_ConfigTankTechnics.h"
 
-#include "app/frm_Message.h"
-#include "app/fy_AppMsg.h"
-#include "app/fy_Balloon.h"
-#include "app/fy_GridLook.h"
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_AppMsg.h"
+#include "core/fy_ProgramMessage.h"
 #include "db/fy_Connection.h"
 #include "db/fy_DbError.h"
 #include "db/fy_Query.h"
 #include "tanks/fy_TankMath.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/frm_Message.h"
+#include "ui/fy_Balloon.h"
+#include "ui/fy_GridLook.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 #include "frm_ConfigTanks.h"
 
-#include "app/frm_Message.h"
-#include "app/fy_AppMsg.h"
-#include "app/fy_Balloon.h"
-#include "app/fy_GridLook.h"
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_AppMsg.h"
+#include "core/fy_ProgramMessage.h"
 #include "tanks/frm_ConfigTank.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/frm_Message.h"
+#include "ui/fy_Balloon.h"
+#include "ui/fy_GridLook.h"
 
 #include <QAction>
 #include <QCoreApplication>

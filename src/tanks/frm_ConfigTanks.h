@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/fy_FormBase.h"
 #include "tanks/dm_Tanks.h"
 #include "tanks/fy_TankGridModel.h"
+#include "ui/fy_FormBase.h"
 
 class QAction;
 class QMenu;

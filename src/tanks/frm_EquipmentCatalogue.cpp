@@ -1,12 +1,12 @@
 #include "frm_EquipmentCatalogue.h"
 
-#include "app/fy_Balloon.h"
-#include "app/fy_DialogButtons.h"
-#include "app/fy_GridLook.h"
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_ProgramMessage.h"
 #include "db/fy_IBQuery.h"
 #include "tanks/fy_TankMath.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/fy_Balloon.h"
+#include "ui/fy_DialogButtons.h"
+#include "ui/fy_GridLook.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "tasks/dm_Alerts.h"
 
-#include "app/fy_ThemeIcon.h"
 #include "tanks/dm_Tanks.h"
 #include "tasks/dm_Tasks.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/fy_ThemeIcon.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/fy_AppMsg.h"
+#include "core/fy_AppMsg.h"
 
 #include <QFrame>
 #include <QIcon>

@@ -1,8 +1,7 @@
 #include "tasks/fra_Task.h"
 
-#include "app/fy_Error.h"
-#include "app/fy_ProgramMessage.h"
-#include "app/fy_ThemeIcon.h"
+#include "core/fy_Error.h"
+#include "core/fy_ProgramMessage.h"
 #include "db/fy_GlobalVars.h"
 #include "settings/FinnProperties.h"
 #include "settings/fy_Config.h"
@@ -10,6 +9,7 @@
 #include "tasks/frm_ConfigTask.h"
 #include "tasks/fy_TaskGridModel.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/fy_ThemeIcon.h"
 
 #include <QAction>
 #include <QDateEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/fy_FrameBase.h"
 #include "tasks/dm_Tasks.h"
+#include "ui/fy_FrameBase.h"
 
 #include <QDate>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "tasks/frm_ConfigTask.h"
 
-#include "app/fy_Balloon.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/fy_Balloon.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

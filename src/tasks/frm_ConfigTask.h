@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/fy_FormBase.h"
 #include "tasks/dm_Tasks.h"
+#include "ui/fy_FormBase.h"
 
 class QCheckBox;
 class QComboBox;

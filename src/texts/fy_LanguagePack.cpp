@@ -1,6 +1,6 @@
 #include "fy_LanguagePack.h"
 
-#include "app/fy_Error.h"
+#include "core/fy_Error.h"
 #include "fy_Windows1252.h"
 
 #include <QFile>

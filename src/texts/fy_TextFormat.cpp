@@ -1,6 +1,6 @@
 #include "fy_TextFormat.h"
 
-#include "app/fy_Error.h"
+#include "core/fy_Error.h"
 
 #include <QLocale>
 

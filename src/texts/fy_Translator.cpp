@@ -1,6 +1,6 @@
 #include "fy_Translator.h"
 
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_ProgramMessage.h"
 #include "fy_LanguagePack.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "fy_QryPool.h"
 
-#include "app/fy_Error.h"
+#include "core/fy_Error.h"
 #include "db/fy_Connection.h"
 #include "db/fy_Transaction.h"
 

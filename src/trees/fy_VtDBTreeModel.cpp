@@ -1,8 +1,8 @@
 #include "fy_VtDBTreeModel.h"
 
-#include "app/fy_Error.h"
-#include "app/fy_ProgramMessage.h"
-#include "app/fy_WaitCursor.h"
+#include "core/fy_Error.h"
+#include "core/fy_ProgramMessage.h"
+#include "core/fy_WaitCursor.h"
 #include "db/fy_Connection.h"
 #include "db/fy_Query.h"
 #include "db/fy_Transaction.h"

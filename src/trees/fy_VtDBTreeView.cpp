@@ -1,8 +1,8 @@
 #include "fy_VtDBTreeView.h"
 
-#include "app/fy_Application.h"
 #include "db/fy_Connection.h"
 #include "db/fy_Transaction.h"
+#include "ui/fy_Application.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

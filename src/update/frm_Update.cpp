@@ -1,8 +1,8 @@
 #include "frm_Update.h"
 
-#include "app/fy_Error.h"
-#include "app/fy_ProgramMessage.h"
-#include "app/fy_WaitCursor.h"
+#include "core/fy_Error.h"
+#include "core/fy_ProgramMessage.h"
+#include "core/fy_WaitCursor.h"
 #include "texts/fy_ProgramTexts.h"
 #include "update/dm_Update.h"
 #include "update/fy_BackupFile.h"

@@ -1,6 +1,6 @@
 #include "fy_BackupFile.h"
 
-#include "app/fy_Error.h"
+#include "core/fy_Error.h"
 
 #include <QFile>
 #include <QFileInfo>

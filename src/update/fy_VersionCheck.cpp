@@ -1,7 +1,7 @@
 #include "fy_VersionCheck.h"
 
-#include "app/fy_Error.h"
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_Error.h"
+#include "core/fy_ProgramMessage.h"
 #include "texts/fy_ProgramTexts.h"
 #include "update/fy_HttpClient.h"
 

@@ -1,14 +1,14 @@
 #include "frm_Water.h"
 
-#include "app/frm_Message.h"
-#include "app/fy_Balloon.h"
-#include "app/fy_DialogButtons.h"
-#include "app/fy_GridLook.h"
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_ProgramMessage.h"
 #include "db/fy_IBQuery.h"
 #include "settings/FinnProperties.h"
 #include "settings/fy_Config.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/frm_Message.h"
+#include "ui/fy_Balloon.h"
+#include "ui/fy_DialogButtons.h"
+#include "ui/fy_GridLook.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/fy_FormBase.h"
 #include "species/dm_Species.h"
+#include "ui/fy_FormBase.h"
 #include "water/fy_WaterTypes.h"
 
 #include <QVariant>

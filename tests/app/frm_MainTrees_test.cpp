@@ -2,8 +2,8 @@
 // follows the shown node, the commands that act on the trees and tanks, and a tree that cannot be
 // read.
 
-#include "app/fy_AppMsg.h"
 #include "app/fy_MainWidgets.h"
+#include "core/fy_AppMsg.h"
 #include "db/fy_GlobalVars.h"
 #include "events/fra_ConfigEvents.h"
 #include "events/frm_ConfigEventFrm.h"

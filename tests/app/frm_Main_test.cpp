@@ -1,7 +1,7 @@
 #include "app/frm_Main.h"
-#include "app/fy_AppMsg.h"
 #include "app/fy_AppPaths.h"
 #include "app/fy_DataModules.h"
+#include "core/fy_AppMsg.h"
 #include "db/fy_GlobalVars.h"
 #include "db/fy_Query.h"
 #include "fy_AppTestSupport.h"

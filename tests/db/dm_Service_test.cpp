@@ -1,4 +1,4 @@
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_ProgramMessage.h"
 #include "db/dm_Service.h"
 #include "fy_TestDatabase.h"
 #include "texts/fy_ProgramTexts.h"

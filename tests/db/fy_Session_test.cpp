@@ -1,4 +1,4 @@
-#include "app/fy_AppMsg.h"
+#include "core/fy_AppMsg.h"
 #include "db/dm_FinnDB.h"
 #include "db/fy_DbError.h"
 #include "db/fy_GlobalVars.h"

@@ -1,4 +1,4 @@
-#include "app/fy_MonthRange.h"
+#include "core/fy_MonthRange.h"
 #include "fy_MarketTestSupport.h"
 #include "market/fra_Expenses.h"
 #include "market/frm_ConfigExpenses.h"

@@ -1,4 +1,4 @@
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_ProgramMessage.h"
 #include "db/dm_FinnDB.h"
 #include "fy_SettingsStore.h"
 #include "fy_TestDatabase.h"

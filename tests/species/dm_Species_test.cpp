@@ -1,4 +1,4 @@
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_ProgramMessage.h"
 #include "db/fy_DbError.h"
 #include "db/fy_Query.h"
 #include "fy_TestDatabase.h"

@@ -2,8 +2,7 @@
 // the action list calls, the synonyms of a species, the biotopes a species lives in, new and
 // changed biotopes, and the species picker.
 
-#include "app/fy_FormBase.h"
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_ProgramMessage.h"
 #include "db/fy_GlobalVars.h"
 #include "fy_TestDatabase.h"
 #include "settings/fy_Config.h"
@@ -17,6 +16,7 @@
 #include "species/fy_SpeciesCommands.h"
 #include "species/fy_SpeciesTreeView.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/fy_FormBase.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,7 +7,12 @@
 #include "species/frm_GetSpecies.h"
 #include "species/fy_SpeciesTreeView.h"
 #include "stock/dm_Stock.h"
-#include "stock/fra_ConfigStock.h"
+#include "stock/fra_ConfigStockDecrease.h"
+#include "stock/fra_ConfigStockDecreaseCorrection.h"
+#include "stock/fra_ConfigStockIncrease.h"
+#include "stock/fra_ConfigStockIncreaseCorrection.h"
+#include "stock/fra_ConfigStockMigrate.h"
+#include "stock/fra_ConfigStockRestore.h"
 #include "stock/frm_ConfigStockFrm.h"
 
 #include <QApplication>

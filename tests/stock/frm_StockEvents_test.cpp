@@ -1,7 +1,7 @@
 // The history of a stock entry over a real database: a line per change, its counts per sex and
 // quality read when the line opens, and read again while a change has none.
 
-#include "app/fy_AppMsg.h"
+#include "core/fy_AppMsg.h"
 #include "db/fy_GlobalVars.h"
 #include "events/dm_Event.h"
 #include "fy_TestDatabase.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/fy_AppMsg.h"
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_AppMsg.h"
+#include "core/fy_ProgramMessage.h"
 #include "db/fy_GlobalVars.h"
 #include "fy_TestDatabase.h"
 #include "settings/fy_Config.h"

@@ -1,4 +1,4 @@
-#include "app/fy_Error.h"
+#include "core/fy_Error.h"
 #include "texts/fy_LanguagePack.h"
 #include "texts/fy_ProgramTextList.h"
 #include "texts/fy_ProgramTexts.h"

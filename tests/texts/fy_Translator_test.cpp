@@ -1,5 +1,5 @@
-#include "app/fy_Error.h"
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_Error.h"
+#include "core/fy_ProgramMessage.h"
 #include "texts/fy_LanguagePack.h"
 #include "texts/fy_Translator.h"
 #include "texts/fy_Windows1252.h"

@@ -3,8 +3,8 @@
 // under QAbstractItemModelTester in its fatal mode, and fails when the model changes its structure
 // while a row is being read.
 
-#include "app/fy_Error.h"
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_Error.h"
+#include "core/fy_ProgramMessage.h"
 #include "db/fy_Connection.h"
 #include "db/fy_Query.h"
 #include "db/fy_Transaction.h"

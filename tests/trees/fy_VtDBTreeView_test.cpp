@@ -1,7 +1,7 @@
 // The generic tree driven by its events alone, as a dialog assigns them, with the estimates kept
 // outside the node records.
 
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_ProgramMessage.h"
 #include "db/fy_Query.h"
 #include "fy_TestDatabase.h"
 #include "trees/fy_VtDBTreeView.h"

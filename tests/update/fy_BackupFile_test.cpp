@@ -1,4 +1,4 @@
-#include "app/fy_Error.h"
+#include "core/fy_Error.h"
 #include "update/fy_BackupFile.h"
 
 #include <QDateTime>

@@ -3,8 +3,8 @@
 // Shared by the update tests: an HTTP server on 127.0.0.1 whose answers a test chooses, program
 // texts that name their number, a message recorder, and a database of the older version 1.9.
 
-#include "app/fy_AppMsg.h"
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_AppMsg.h"
+#include "core/fy_ProgramMessage.h"
 #include "db/dm_FinnDB.h"
 #include "db/fy_GlobalVars.h"
 #include "db/fy_Query.h"

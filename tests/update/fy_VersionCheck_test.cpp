@@ -1,4 +1,4 @@
-#include "app/fy_Error.h"
+#include "core/fy_Error.h"
 #include "fy_UpdateTestSupport.h"
 #include "update/fy_VersionCheck.h"
 

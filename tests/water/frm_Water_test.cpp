@@ -2,14 +2,14 @@
 // that Ok commits and Abort discards, the checks of the detail dialog, and giving a species its
 // water type.
 
-#include "app/fy_FormBase.h"
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_ProgramMessage.h"
 #include "db/fy_GlobalVars.h"
 #include "db/fy_IBQuery.h"
 #include "fy_TestDatabase.h"
 #include "settings/fy_Config.h"
 #include "species/dm_Species.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/fy_FormBase.h"
 #include "water/frm_Water.h"
 #include "water/fy_WaterTypes.h"
 

@@ -1,6 +1,6 @@
 #include "fy_ShowJPEGImage.h"
 
-#include "app/fy_Error.h"
+#include "core/fy_Error.h"
 #include "db/fy_Classes.h"
 #include "texts/fy_ProgramTexts.h"
 

@@ -1,7 +1,7 @@
 #include "frm_Message.h"
 
-#include "app/dm_Messages.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/dm_Messages.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "fy_FormBase.h"
 
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_ProgramMessage.h"
 #include "db/fy_GlobalVars.h"
 #include "settings/fy_Config.h"
 #include "texts/fy_Translator.h"

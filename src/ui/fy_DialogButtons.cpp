@@ -1,8 +1,8 @@
 #include "fy_DialogButtons.h"
 
-#include "app/frm_Message.h"
-#include "app/fy_FormBase.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/frm_Message.h"
+#include "ui/fy_FormBase.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

@@ -1,6 +1,6 @@
-#include "app/dm_Messages.h"
-#include "app/frm_Message.h"
 #include "texts/fy_ProgramTexts.h"
+#include "ui/dm_Messages.h"
+#include "ui/frm_Message.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/fy_ProgramMessage.h"
+#include "core/fy_ProgramMessage.h"
 
 #include <QString>
 

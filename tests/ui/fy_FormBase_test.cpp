@@ -1,9 +1,9 @@
-#include "app/fy_Error.h"
-#include "app/fy_FormBase.h"
-#include "app/fy_FrameBase.h"
+#include "core/fy_Error.h"
 #include "db/fy_GlobalVars.h"
 #include "fy_AppTestSupport.h"
 #include "settings/fy_Config.h"
+#include "ui/fy_FormBase.h"
+#include "ui/fy_FrameBase.h"
 
 #include <QAction>
 #include <QCoreApplication>

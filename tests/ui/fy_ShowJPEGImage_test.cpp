@@ -1,5 +1,5 @@
-#include "app/fy_Error.h"
-#include "app/fy_ShowJPEGImage.h"
+#include "core/fy_Error.h"
+#include "ui/fy_ShowJPEGImage.h"
 
 #include <QApplication>
 #include <QBuffer>

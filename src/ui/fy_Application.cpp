@@ -1,7 +1,7 @@
 #include "fy_Application.h"
 
+#include "core/fy_ProgramMessage.h"
 #include "db/fy_DbError.h"
-#include "fy_ProgramMessage.h"
 
 TfyApplication::TfyApplication(int &argc, char **argv)
     : QApplication(argc, argv)
