@@ -456,10 +456,12 @@ begin
     begin
         select t.title_id_txt, t.article_id from tanks t where t.tank_id = :tank_id
           into :species_title, :article_id;
-        select count(distinct s.kingdom_id), coalesce(sum(s.cnt), 0)
+        /* Every kingdom hangs under the tank, so that the first animal or plant has a place. */
+        select count(*) from kingdom into :childcount;
+        select coalesce(sum(s.cnt), 0)
           from stock s
          where s.tank_id = :tank_id and s.next_stock_id is null and s.cnt > 0
-          into :childcount, :cnt;
+          into :cnt;
         stock_id = 0;
         prev_stock_id = 0;
         inout_kingdom_id = -1;
@@ -479,11 +481,12 @@ begin
         article_id = 0;
         species_latin = null;
         species_comment = null;
-        for select s.kingdom_id, k.title_id, count(*), sum(s.cnt)
-              from stock s join kingdom k on k.kingdom_id = s.kingdom_id
-             where s.tank_id = :tank_id and s.next_stock_id is null and s.cnt > 0
-             group by s.kingdom_id, k.title_id
-             order by s.kingdom_id
+        for select k.kingdom_id, k.title_id, count(s.stock_id), coalesce(sum(s.cnt), 0)
+              from kingdom k
+              left join stock s on s.kingdom_id = k.kingdom_id and s.tank_id = :tank_id
+                               and s.next_stock_id is null and s.cnt > 0
+             group by k.kingdom_id, k.title_id
+             order by k.kingdom_id
               into :inout_kingdom_id, :species_title, :childcount, :cnt
         do
             suspend;

@@ -31,6 +31,9 @@ void TdmActions::bindStockCommands()
         SetUpdateRule(a->objectName(), [this, change](QAction *action) {
             const int level = m_main.SelectedStockLevel();
             bool enabled = level >= change.minLevel && level <= 2;
+            // On the tank node a first increase goes to the kingdom of the kingdom box.
+            if (change.kind == skIncrease && level == 0)
+                enabled = m_main.CurrentKingdomId() > 0;
             if (change.kind == skMigrate)
                 enabled = enabled && m_main.dxComboTank->count() > 1;
             SetEnabledWithHint(action, enabled, change.hint);
@@ -39,7 +42,9 @@ void TdmActions::bindStockCommands()
             const std::vector<TfyVtNode *> selected = m_main.vtStock->SelectedNodes();
             if (selected.empty() || !selected.front()->Data())
                 return;
-            const rStockData rec = TfyStockTreeView::RecOf(selected.front());
+            rStockData rec = TfyStockTreeView::RecOf(selected.front());
+            if (kind == skIncrease && m_main.SelectedStockLevel() == 0)
+                rec.KingdomId = m_main.CurrentKingdomId();
             TfrmMain &main = m_main;
             RunStockDialog(
                 *main.Modules().dmStock,

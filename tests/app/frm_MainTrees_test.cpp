@@ -310,7 +310,8 @@ TEST_F(MainTreesTest, ActionStatesFollowViewsAndSelections)
         {"a tank is chosen for new events", 0, "aNewEventWaterChanging", true},
         {"stock events belong to the stock", stock.EventId, "aEventDelete", false},
         {"arrangement in the diary", 0, "aEventSortByDate", true},
-        {"the tank node takes no stock change", 0, "aIncreaseStock", false},
+        {"the tank node takes a first increase of the kingdom box's kingdom", 0, "aIncreaseStock", true},
+        {"but no other stock change", 0, "aDecreaseStock", false},
         {"the history needs the stock view", 0, "aShowStockEvents", false},
         {"a tank is chosen", 0, "aDeleteTank", true},
         {"the chosen tank can be edited", 0, "aEditTank", true},
@@ -326,7 +327,12 @@ TEST_F(MainTreesTest, ActionStatesFollowViewsAndSelections)
         EXPECT_EQ(action(c.action)->isEnabled(), c.enabled);
     }
     EXPECT_TRUE(action("aEventSortByDate")->isChecked());
+    // Without a kingdom in the box the tank node cannot know where new animals belong.
+    window->dxComboKingdom->setCurrentIndex(-1);
+    window->Actions().UpdateActions();
+    EXPECT_FALSE(action("aIncreaseStock")->isEnabled());
     EXPECT_EQ(action("aIncreaseStock")->toolTip(), QStringLiteral("Gruppe oder Eintrag waehlen"));
+    window->dxComboKingdom->setCurrentIndex(0);
 
     // The arrangement toggles act on the diary only while it is shown.
     action("aEventSortByType")->trigger();
@@ -779,7 +785,7 @@ TEST_F(MainTreesTest, StockChangesFollowTheLevelOfTheSelectedNode)
         bool increase, decrease, correct, migrate, restore;
     };
     const Case cases[] = {
-        {"the tank", tankNode, false, false, false, false, false},
+        {"the tank takes animals of the kingdom box's kingdom", tankNode, true, false, false, false, false},
         {"a kingdom takes new animals", kingdom, true, false, false, false, false},
         {"an entry; one tank only, so no move", entry, true, true, true, false, true},
     };

@@ -231,22 +231,29 @@ TEST_F(StockTest, TreeLayersCountAndHideEmptyEntries)
     change(tankA, fish, 1, kDay1, {{1, 1, 2}, {4, 2, 1}});
     const TNewStock other = change(tankA, otherFish, 1, kDay1, {{3, 1, 4}});
 
+    // Every kingdom stands under the tank, an empty one with 0, so the first animal has a place.
+    const int kingdomCount = count(QStringLiteral("select count(*) from kingdom"));
+    ASSERT_GE(kingdomCount, 3);
     const std::vector<rStockData> root = dm->GetSpecList(tankA, -1);
     ASSERT_EQ(root.size(), 1u);
     EXPECT_EQ(root[0].KingdomId, -1);
     EXPECT_EQ(root[0].Title, QStringLiteral("Wohnzimmer"));
-    EXPECT_EQ(root[0].ChildCount, 1);
+    EXPECT_EQ(root[0].ChildCount, kingdomCount);
     EXPECT_EQ(
         scalar(QStringLiteral("select root_childcount from sp_getstocktree(%1, -1)").arg(tankA)).toInt(), 1);
 
     const std::vector<rStockData> kingdoms = dm->GetSpecList(tankA, 0);
-    ASSERT_EQ(kingdoms.size(), 1u);
+    ASSERT_EQ(int(kingdoms.size()), kingdomCount);
     EXPECT_EQ(kingdoms[0].KingdomId, 1);
     EXPECT_EQ(kingdoms[0].ChildCount, 2);
     EXPECT_EQ(kingdoms[0].Count, 7);
     EXPECT_EQ(kingdoms[0].Title,
               QStringLiteral("T%1").arg(
                   count(QStringLiteral("select title_id from kingdom where kingdom_id = 1"))));
+    for (size_t i = 1; i < kingdoms.size(); ++i) {
+        EXPECT_EQ(kingdoms[i].ChildCount, 0);
+        EXPECT_EQ(kingdoms[i].Count, 0);
+    }
 
     EXPECT_EQ(dm->GetSpecList(tankA, 1).size(), 2u);
     // All taken away: the entry leaves the tree, its history stays.
@@ -257,8 +264,14 @@ TEST_F(StockTest, TreeLayersCountAndHideEmptyEntries)
     EXPECT_EQ(entries[0].SpeciesId, fish.species);
     EXPECT_EQ(dm->GetSpecList(tankA, 0)[0].ChildCount, 1);
     EXPECT_EQ(dm->GetStockEvents(gone.StockId, tankA).size(), 2u);
-    EXPECT_EQ(dm->GetSpecList(tankB, 0).size(), 0u);
-    EXPECT_EQ(dm->GetSpecList(tankB, -1)[0].ChildCount, 0);
+    // A tank without stock: its kingdoms, all empty.
+    const std::vector<rStockData> emptyKingdoms = dm->GetSpecList(tankB, 0);
+    EXPECT_EQ(int(emptyKingdoms.size()), kingdomCount);
+    EXPECT_TRUE(std::all_of(emptyKingdoms.begin(), emptyKingdoms.end(), [](const rStockData &k) {
+        return k.Count == 0 && k.ChildCount == 0;
+    }));
+    EXPECT_EQ(dm->GetSpecList(tankB, -1)[0].ChildCount, kingdomCount);
+    EXPECT_EQ(dm->GetSpecList(tankB, -1)[0].Count, 0);
     (void)other;
 }
 

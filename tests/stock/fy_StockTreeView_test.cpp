@@ -177,7 +177,8 @@ TEST_F(StockTreeTest, ShowsTankKingdomsAndEntriesWithCountsButNoEmptyEntries)
     // Kingdom titles are program texts; entries show their Latin name.
     EXPECT_EQ(captions(tankNode),
               (QStringList{QStringLiteral("T%1").arg(kingdomTitle(1)),
-                           QStringLiteral("T%1").arg(kingdomTitle(2))}));
+                           QStringLiteral("T%1").arg(kingdomTitle(2)),
+                           QStringLiteral("T%1").arg(kingdomTitle(3))}));
     TfyVtNode *fishes = tree->GetFirstChild(tankNode);
     ASSERT_NE(fishes, nullptr);
     EXPECT_EQ(TfyStockTreeView::RecOf(fishes).Count, 5);
@@ -195,10 +196,17 @@ TEST_F(StockTreeTest, ShowsTankKingdomsAndEntriesWithCountsButNoEmptyEntries)
     tree->UpdateNodeHint(fishes);
     EXPECT_TRUE(tree->toolTip().isEmpty());
 
-    // A tank without stock: the tank node alone, without an expander.
+    // A tank without stock still offers its kingdoms, each empty and without an expander.
     tree->SetTank(newTank(QStringLiteral("Leer")));
     EXPECT_EQ(captions(nullptr), QStringList{QStringLiteral("Leer")});
-    EXPECT_FALSE(tree->DBModel()->hasChildren(tree->IndexOf(tree->GetFirst())));
+    TfyVtNode *emptyTank = tree->GetFirst();
+    ASSERT_NE(emptyTank, nullptr);
+    tree->SetExpanded(emptyTank, true);
+    EXPECT_EQ(captions(emptyTank).size(), 3);
+    for (TfyVtNode *k = tree->GetFirstChild(emptyTank); k; k = tree->GetNextSibling(k)) {
+        EXPECT_EQ(TfyStockTreeView::RecOf(k).Count, 0);
+        EXPECT_FALSE(tree->DBModel()->hasChildren(tree->IndexOf(k)));
+    }
     tree->SetTank(0);
     EXPECT_FALSE(tree->Active());
 }
