@@ -115,9 +115,14 @@ TfraConfigStockChange::TfraConfigStockChange(TStockDialogContext &ctx,
     for (int id : columnHeaders)
         headers << GetProgramText(id);
     grdStock = newSexGrid(this, QStringLiteral("grdStock"), headers);
+    // What OK will do, in words, so that a decrease of the whole count is plain before it happens.
     lbSum = new QLabel(this);
     lbSum->setObjectName(QStringLiteral("lbSum"));
-    lbSum->setAlignment(Qt::AlignRight);
+    lbSum->setTextFormat(Qt::PlainText);
+    lbSum->setWordWrap(true);
+    QFont sumFont = lbSum->font();
+    sumFont.setBold(true);
+    lbSum->setFont(sumFont);
     memComment = new QPlainTextEdit(this);
     memComment->setObjectName(QStringLiteral("memComment"));
     memComment->setTabChangesFocus(true);
@@ -136,6 +141,7 @@ TfraConfigStockChange::TfraConfigStockChange(TStockDialogContext &ctx,
     for (int column = 1; column < grdStock->columnCount(); ++column)
         setColumnEditable(column, editable.at(std::size_t(column - 1)));
     connect(grdStock, &QTableWidget::cellChanged, this, &TfraConfigStockChange::grdStockItemChanged);
+    connect(cmbSelectAction, &QComboBox::currentIndexChanged, this, &TfraConfigStockChange::updateSum);
 
     auto *speciesRow = new QWidget(this);
     speciesRow->setObjectName(QStringLiteral("pnlSpecies"));
@@ -193,7 +199,17 @@ void TfraConfigStockChange::updateSum()
     int sum = 0;
     for (int row = 0; row < kSexRows; ++row)
         sum += cellValue(row, m_sumColumn);
-    lbSum->setText(QString::number(sum));
+    lbSum->setText(sumText(sum));
+}
+
+bool TfraConfigStockChange::plants() const
+{
+    return m_rec.KingdomId == 2;
+}
+
+QString TfraConfigStockChange::sumText(int sum) const
+{
+    return FormatProgramText(plants() ? 595 : 594, sum);
 }
 
 void TfraConfigStockChange::setColumnEditable(int column, bool editable)

@@ -138,6 +138,9 @@ protected:
     QDateTime chosenDate() const;
     QString comment() const;
     void updateSum();
+    /// The sentence under the grid that says what OK does with the sum.
+    virtual QString sumText(int sum) const;
+    bool plants() const;
 
     QFormLayout *m_form;
     int m_sumColumn;

@@ -158,3 +158,8 @@ void TfraConfigStockDecrease::SaveData()
     m_rec.StockId = made.StockId;
     notifySaved(made.EventId, dpDate->date(), etStockDecrease);
 }
+
+QString TfraConfigStockDecrease::sumText(int sum) const
+{
+    return FormatProgramText(plants() ? 597 : 596, sum, cmbSelectAction->currentText());
+}

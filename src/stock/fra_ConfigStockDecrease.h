@@ -32,4 +32,5 @@ protected:
     virtual void cmbSelectGenerationChange();
     void loadDecrease(int clientId, int reasonId, int qualityId);
     bool allQualities() const;
+    QString sumText(int sum) const override;
 };

@@ -92,3 +92,8 @@ void TfraConfigStockMigrate::SaveData()
     m_rec.StockId = source.StockId;
     notifySaved(source.EventId, dpDate->date(), etStockDecrease);
 }
+
+QString TfraConfigStockMigrate::sumText(int sum) const
+{
+    return FormatProgramText(plants() ? 599 : 598, sum);
+}

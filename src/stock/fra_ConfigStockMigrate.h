@@ -13,4 +13,7 @@ public:
     void LoadData(const rStockData &rec) override;
     bool Validate() override;
     void SaveData() override;
+
+protected:
+    QString sumText(int sum) const override;
 };

@@ -244,7 +244,7 @@ TEST_F(StockDialogTest, IncreaseOfATypedNewSpeciesChecksInputThenCreatesSpeciesA
     // A negative count is taken as its amount; a row with 0 writes nothing.
     f.setCellValue(0, TfraConfigStockIncrease::colCount, -3);
     EXPECT_EQ(f.cellValue(0, TfraConfigStockIncrease::colCount), 3);
-    EXPECT_EQ(f.lbSum->text(), QStringLiteral("3"));
+    EXPECT_EQ(f.lbSum->text(), QStringLiteral("T594:3"));
     f.setCellValue(1, TfraConfigStockIncrease::colCount, 2);
     f.setCellValue(1, TfraConfigStockIncrease::colSize, 4);
 
@@ -326,9 +326,16 @@ TEST_F(StockDialogTest, DecreaseRefusesMoreThanHeldAndWritesTheChosenQuality)
     ASSERT_EQ(f.cmbSelectGeneration->count(), 3);
     EXPECT_EQ(f.cmbSelectGeneration->itemData(0).toInt(), kAllQualities);
 
-    // All qualities: everything, read-only.
+    // All qualities: everything, read-only, and the sentence above OK says so with the reason.
     EXPECT_EQ(f.cellValue(0, D::colDecrease), 3);
     EXPECT_EQ(f.cellValue(1, D::colDecrease), 2);
+    EXPECT_EQ(f.lbSum->text(), QStringLiteral("T596:5|%1").arg(f.cmbSelectAction->currentText()));
+    ASSERT_GE(f.cmbSelectAction->count(), 2);
+    f.cmbSelectAction->setCurrentIndex(1);
+    EXPECT_TRUE(f.lbSum->text().endsWith(f.cmbSelectAction->itemText(1)));
+    // Sum, reason and buttons fit a small screen without scrolling.
+    EXPECT_LE(form->sizeHint().height(), 700);
+    EXPECT_TRUE(f.lbSum->isVisible());
     EXPECT_FALSE(f.grdStock->item(0, D::colDecrease)->flags() & Qt::ItemIsEditable);
 
     // One quality: the grid shows what it holds; too many of a sex, or a sex it lacks, is refused.
