@@ -120,10 +120,10 @@ void TfySpeciesEditor::ShowSpecies(const rSpeciesData &rec)
         && rec.GenusId == m_rec.GenusId && rec.SpeciesId == m_rec.SpeciesId)
         return;
     m_rec = rec;
-    show();
+    showRecord();
 }
 
-void TfySpeciesEditor::show()
+void TfySpeciesEditor::showRecord()
 {
     m_shown = true;
     showContent(m_builder.Build(m_rec));
@@ -132,7 +132,7 @@ void TfySpeciesEditor::show()
 void TfySpeciesEditor::ShowEmpty()
 {
     InitSpeciesData(m_rec);
-    show();
+    showRecord();
 }
 
 void TfySpeciesEditor::RefreshElement(const QString &id)
@@ -145,7 +145,7 @@ void TfySpeciesEditor::RefreshPage(bool withValues)
     if (Busy())
         return;
     if (withValues && m_shown)
-        show();
+        showRecord();
     else if (GetSpeciesDataLevel(m_rec) != sdlInvalid)
         applyFragments(m_builder.Labels());
 }

@@ -79,7 +79,7 @@ protected:
     void appMsg(TfyAppMsg message, int wParm, int lParm) override;
 
 private:
-    void show();
+    void showRecord();
 
     TfySpeciesPages m_builder;
     rSpeciesData m_rec;
