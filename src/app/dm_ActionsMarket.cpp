@@ -4,6 +4,7 @@
 #include "dm_Actions.h"
 #include "market/fra_Contact.h"
 #include "market/fra_Expenses.h"
+#include "pages/fy_FinnDHTMLEdit.h"
 #include "tasks/fra_Task.h"
 
 #include <QAction>
@@ -41,14 +42,17 @@ void TdmActions::bindTaskCommands()
             m_main.fraTask->DeleteSelectedTasks();
     });
 
-    // Printing: the task and contact lists; the info pages print once they are there.
+    // Printing: the task and contact lists and the info pages of the stock, diary and lexicon.
     SetUpdateRule(QStringLiteral("aPrint"), [this](QAction *a) {
         const int view = m_main.CurrentView();
-        a->setEnabled((view == apTask && m_main.fraTask && m_main.fraTask->RowCount() > 0)
+        a->setEnabled(m_main.CurrentInfoPage() != nullptr
+                      || (view == apTask && m_main.fraTask && m_main.fraTask->RowCount() > 0)
                       || (view == apContact && m_main.fraContact && m_main.fraContact->RowCount() > 0));
     });
     connect(Action(QStringLiteral("aPrint")), &QAction::triggered, this, [this] {
-        if (m_main.CurrentView() == apTask && m_main.fraTask) {
+        if (TFinnDHTMLEdit *page = m_main.CurrentInfoPage()) {
+            page->PrintDocument();
+        } else if (m_main.CurrentView() == apTask && m_main.fraTask) {
             m_main.fraTask->PrintTasks();
         } else if (m_main.CurrentView() == apContact && m_main.fraContact) {
             QPrinter printer;

@@ -12,6 +12,7 @@
 #include "db/fy_GlobalVars.h"
 #include "events/dm_Event.h"
 #include "events/fy_EventTreeView.h"
+#include "pages/dm_Pages.h"
 #include "search/FinnSearchEngine.h"
 #include "settings/FinnProperties.h"
 #include "settings/fy_Config.h"

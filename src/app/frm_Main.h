@@ -31,6 +31,11 @@ class TFinnSearchEngine;
 class TfraContact;
 class TfraExpenses;
 class TfraTask;
+class TFinnDHTMLEdit;
+class TdmPages;
+class TfyStockEditor;
+class TfyEventEditor;
+class TfySpeciesEditor;
 class TfyHeaderPanel;
 class TfyScreenTips;
 class TfySpeciesTreeView;
@@ -137,6 +142,8 @@ public:
     void ShowSpeciesNodeOrBlank(TfyVtNode *node);
     /// The species entry the species page shows; all ids 0 for none.
     const rSpeciesData &SpeciesPageRecord() const;
+    /// The info page of the view shown; null in views without one.
+    TFinnDHTMLEdit *CurrentInfoPage() const;
     void SetTankProvider(TfyBoxProvider provider) { m_tankProvider = std::move(provider); }
     /// kingdomChosen receives the id of the chosen kingdom, -1 for none.
     void SetKingdomProvider(TfyBoxProvider provider, std::function<void(int)> kingdomChosen = {});
@@ -206,6 +213,10 @@ public:
     TfraExpenses *fraExpenses = nullptr;
     /// The task list of the current tank; made once the window is loaded.
     TfraTask *fraTask = nullptr;
+    // The info pages of the stock, diary and lexicon views; null until the frames are made.
+    TfyStockEditor *FStockEditor = nullptr;
+    TfyEventEditor *FEventEditor = nullptr;
+    TfySpeciesEditor *FSpeciesEditor = nullptr;
 
 protected:
     bool event(QEvent *event) override;
@@ -225,6 +236,7 @@ private:
     void buildPopupMenus();
     void buildTrees();
     void createFrames();
+    void createInfoPages();
     void calendarMonthChanged();
     void quickSearch();
     void attachTrees();
@@ -300,4 +312,5 @@ private:
     QString m_speciesTitle;
     TfyScreenTips *m_screenTips = nullptr;
     std::unique_ptr<TFinnSearchEngine> m_search;
+    std::unique_ptr<TdmPages> m_pages;
 };

@@ -2,12 +2,15 @@
 // task, contact and expenses views.
 
 #include "app/dm_Actions.h"
+#include "app/fy_AppPaths.h"
 #include "app/fy_DataModules.h"
 #include "app/fy_MainWidgets.h"
 #include "events/fy_EventTreeView.h"
 #include "frm_Main.h"
 #include "market/fra_Contact.h"
 #include "market/fra_Expenses.h"
+#include "pages/dm_Pages.h"
+#include "pages/fy_InfoPages.h"
 #include "search/FinnSearchEngine.h"
 #include "species/fy_SpeciesTreeView.h"
 #include "stock/fy_StockTreeView.h"
@@ -100,6 +103,12 @@ void TfrmMain::showSpeciesPage(const rSpeciesData &rec, const QString &title)
     *m_speciesPage = rec;
     m_speciesPage->LayerCursor = nullptr;
     m_speciesTitle = title;
+    if (FSpeciesEditor) {
+        if (GetSpeciesDataLevel(rec) == sdlInvalid)
+            FSpeciesEditor->ShowEmpty();
+        else
+            FSpeciesEditor->ShowSpecies(*m_speciesPage);
+    }
     if (m_currentView == apSpecies)
         renewDetailCaption();
 }
@@ -150,6 +159,8 @@ void TfrmMain::showStockPage(const rStockData &rec)
     m_stockPage->LayerCursor = nullptr;
     if (StockPageKind() == 3)
         m_stockTitle.clear();
+    if (FStockEditor)
+        FStockEditor->ShowStock(*m_stockPage);
     if (m_currentView == apStock)
         renewDetailCaption();
 }
@@ -160,6 +171,8 @@ void TfrmMain::showEventPage(const rEventData &rec)
     m_eventPage->LayerCursor = nullptr;
     if (rec.EventId == 0 && rec.EventTypeId == 0 && !rec.Created.isValid())
         m_eventTitle.clear();
+    if (FEventEditor)
+        FEventEditor->ShowEvent(*m_eventPage);
     if (m_currentView == apEvent)
         renewDetailCaption();
 }
@@ -267,11 +280,53 @@ void TfrmMain::createFrames()
     fraExpenses->SetKind(TAccountingState(m_expensesFilter->checkedId()));
     fraExpenses->SetContextMenu(pmExpensisEditor);
 
+    createInfoPages();
+
     m_search = std::make_unique<TFinnSearchEngine>(*m_modules.dmSpecies,
                                                    *m_modules.dmStock,
                                                    *m_modules.dmEvent,
                                                    *m_modules.dmTasks,
                                                    *m_modules.dmMarket);
+}
+
+void TfrmMain::createInfoPages()
+{
+    // The pages write their templates into the keeper's work folder; without one they stay away.
+    if (WorkFolder().isEmpty())
+        return;
+    m_pages = std::make_unique<TdmPages>(m_modules.dmFinnDB->dbFinn);
+    auto place = [this](const char *pageName, QWidget *editor) {
+        QWidget *page = PCDetails->findChild<QWidget *>(QString::fromLatin1(pageName));
+        editor->setParent(page);
+        page->layout()->addWidget(editor);
+    };
+    FStockEditor = new TfyStockEditor(*m_pages, *m_modules.dmStock, WorkFolder());
+    place("thStockDetails", FStockEditor);
+    FEventEditor = new TfyEventEditor(*m_pages, *m_modules.dmEvent, WorkFolder());
+    FEventEditor->EventTreeView = vtEvent;
+    place("thEventsDetails", FEventEditor);
+    FSpeciesEditor = new TfySpeciesEditor(*m_pages, *m_modules.dmSpecies, WorkFolder());
+    place("thSpeciesDetails", FSpeciesEditor);
+    FStockEditor->ShowStock(*m_stockPage);
+    FEventEditor->ShowEvent(*m_eventPage);
+    if (GetSpeciesDataLevel(*m_speciesPage) == sdlInvalid)
+        FSpeciesEditor->ShowEmpty();
+    else
+        FSpeciesEditor->ShowSpecies(*m_speciesPage);
+}
+
+TFinnDHTMLEdit *TfrmMain::CurrentInfoPage() const
+{
+    switch (m_currentView) {
+    case apStock:
+        return FStockEditor;
+    case apEvent:
+        return FEventEditor;
+    case apSpecies:
+        return FSpeciesEditor;
+    default:
+        return nullptr;
+    }
 }
 
 QString TfrmMain::DetailCaption() const

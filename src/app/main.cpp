@@ -12,8 +12,14 @@
 #include <QCommandLineParser>
 #include <QLocale>
 
+#include <unistd.h>
+
 int main(int argc, char *argv[])
 {
+    // Chromium refuses its sandbox to root; only then do the info pages run without it.
+    if (::getuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TfyApplication app(argc, argv);
     // The interface speaks German (the language pack); dates and numbers shown follow it.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

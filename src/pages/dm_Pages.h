@@ -1,0 +1,85 @@
+#pragma once
+
+#include "db/fy_Query.h"
+#include "db/fy_Transaction.h"
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <vector>
+
+class TfyConnection;
+
+/// Equipment lists of a tank as the tank page shows them.
+enum TTankEquipment
+{
+    teFilter,
+    teHeater,
+    teLamp,
+    teMisc
+};
+
+/// The key of a lexicon entry.
+struct TSpeciesKey
+{
+    int KingdomId = 0;
+    int FamilyId = 0;
+    int GenusId = 0;
+    int SpeciesId = 0;
+};
+
+/// The reads of the info pages that no other data module answers: a tank with its equipment,
+/// articles, the newest events, the lexicon names, areas and water types, and the newest water
+/// measurement of a tank. Rows come back with upper-case column names.
+///
+/// Transactions: every read runs in trPages, started when idle and committed at its end, so that a
+/// page always shows what is committed.
+class TdmPages : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TdmPages(TfyConnection &dbFinn, QObject *parent = nullptr);
+    ~TdmPages() override;
+
+    /// The row of sp_gettanks; empty when there is no such tank.
+    QVariantMap GetTank(int tankId);
+    std::vector<QVariantMap> GetTankEquipment(TTankEquipment kind, int tankId);
+    /// The stored HTML of an article; empty when it has none.
+    QString GetArticleContent(int articleId);
+    /// Up to count events of the tank, oldest first, with EVENT_TYPE_TITLE; typeId 0 and an
+    /// invalid date match every one.
+    std::vector<QVariantMap> GetEvents(int tankId, int typeId, const QDate &created, int count);
+    /// The filter a cleaning event names: FILTER_NAME, FILTER_TYPE_NAME, VOLUME, POWER, CIRCULATION.
+    QVariantMap GetFilterCleaning(int eventId);
+    /// LATIN and TITLE of the family (level 0), genus (1) or species (2, 3) as stored now.
+    QVariantMap GetSpeciesNames(int level, const TSpeciesKey &key);
+    /// The titles of the species' biotopes as stored (a program-text number or a text).
+    QStringList GetBiotopeTitles(const TSpeciesKey &key);
+    /// The water type assigned to the species (MIN_PH ... MAX_CONDUCTANCE, TITLE); empty without one.
+    QVariantMap GetSpeciesWater(const TSpeciesKey &key);
+    /// The newest water measurement of the tank (VW_WATER_MEASURING); empty when there is none.
+    QVariantMap GetLastMeasurement(int tankId);
+
+private:
+    std::vector<QVariantMap> rows(TfyQuery &query, const QVariantMap &params, int limit = -1);
+
+    TfyTransaction trPages;
+    TfyQuery qryTank;
+    TfyQuery qryTankFilter;
+    TfyQuery qryTankHeater;
+    TfyQuery qryTankLamp;
+    TfyQuery qryTankMisc;
+    TfyQuery qryGetArticle;
+    TfyQuery qryEvent;
+    TfyQuery qryFilterCleaning;
+    TfyQuery qryFamily;
+    TfyQuery qryGenus;
+    TfyQuery qrySpecies;
+    TfyQuery qrySpeciesBiotope;
+    TfyQuery qrySpeciesWater;
+    TfyQuery qryLastMeasurement;
+};

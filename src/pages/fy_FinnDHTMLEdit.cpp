@@ -1,0 +1,63 @@
+#include "pages/fy_FinnDHTMLEdit.h"
+
+#include "pages/fy_PageTemplates.h"
+
+#include <QDir>
+
+TFinnDHTMLEdit::TFinnDHTMLEdit(const QString &workFolder, const QString &subFolder, QWidget *parent)
+    : TfyProfDHTMLEdit(workFolder, parent)
+    , m_workFolder(workFolder)
+    , m_subFolder(subFolder)
+{
+    ae = new TfyApplicationEvents(this);
+    connect(ae, &TfyApplicationEvents::OnAppMsg, this, [this](TfyAppMsg message, int wParm, int lParm) {
+        appMsg(message, wParm, lParm);
+    });
+    connect(this, &TfyProfDHTMLEdit::LeftButtonReleased, this, [this](const QPoint &point) {
+        OpenImageAt(point, PageTitle());
+    });
+}
+
+TFinnDHTMLEdit::~TFinnDHTMLEdit() = default;
+
+void TFinnDHTMLEdit::appMsg(TfyAppMsg message, int, int)
+{
+    if (message == FYM_GUI_LANGUAGE_CHANGED) {
+        // The first change comes with the start and only sets the labels.
+        RefreshPage(m_languageSeen);
+        m_languageSeen = true;
+    }
+}
+
+QString TFinnDHTMLEdit::TemplatePath(const QString &fileName) const
+{
+    return EnsurePageTemplate(m_workFolder, m_subFolder, fileName);
+}
+
+void TFinnDHTMLEdit::showContent(const TPageContent &content)
+{
+    const QString path = TemplatePath(content.templateName);
+    m_shownHtml = FillPage(ReadPageTemplate(path), content.fragments);
+    LoadDocument(path, m_shownHtml);
+}
+
+void TFinnDHTMLEdit::applyFragments(const TPageFragments &fragments)
+{
+    for (const TPageFragment &f : fragments) {
+        if (f.setsHtml)
+            SetElementHtml(f.id, f.html);
+        if (f.display != TPageDisplay::Keep)
+            SetElementDisplay(f.id, f.display == TPageDisplay::Hide);
+    }
+    m_shownHtml = FillPage(m_shownHtml, fragments);
+}
+
+void TFinnDHTMLEdit::OpenImageAt(const QPoint &point, const QString &title)
+{
+    ImageElementAt(point, [this, title](const QVariantMap &image) {
+        bool ok = false;
+        const int imageId = image.value(QStringLiteral("image_id")).toString().toInt(&ok);
+        if (ok && OnOpenImage)
+            OnOpenImage(imageId, title);
+    });
+}
