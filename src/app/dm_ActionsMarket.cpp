@@ -45,7 +45,7 @@ void TdmActions::bindTaskCommands()
     // Printing: the task and contact lists and the info pages of the stock, diary and lexicon.
     SetUpdateRule(QStringLiteral("aPrint"), [this](QAction *a) {
         const int view = m_main.CurrentView();
-        a->setEnabled(m_main.CurrentInfoPage() != nullptr
+        a->setEnabled(m_main.InfoPageShowsRecord()
                       || (view == apTask && m_main.fraTask && m_main.fraTask->RowCount() > 0)
                       || (view == apContact && m_main.fraContact && m_main.fraContact->RowCount() > 0));
     });

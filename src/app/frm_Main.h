@@ -144,6 +144,8 @@ public:
     const rSpeciesData &SpeciesPageRecord() const;
     /// The info page of the view shown; null in views without one.
     TFinnDHTMLEdit *CurrentInfoPage() const;
+    /// The info page of the current view shows a record (and so can be printed).
+    bool InfoPageShowsRecord() const;
     void SetTankProvider(TfyBoxProvider provider) { m_tankProvider = std::move(provider); }
     /// kingdomChosen receives the id of the chosen kingdom, -1 for none.
     void SetKingdomProvider(TfyBoxProvider provider, std::function<void(int)> kingdomChosen = {});

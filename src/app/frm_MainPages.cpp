@@ -315,6 +315,22 @@ void TfrmMain::createInfoPages()
         FSpeciesEditor->ShowSpecies(*m_speciesPage);
 }
 
+bool TfrmMain::InfoPageShowsRecord() const
+{
+    if (!DataReady() || !CurrentInfoPage())
+        return false;
+    switch (m_currentView) {
+    case apStock:
+        return StockPageKind() != 3;
+    case apEvent:
+        return vtEvent && !vtEvent->SelectedNodes().empty();
+    case apSpecies:
+        return vtSpeciesTree && !vtSpeciesTree->SelectedNodes().empty();
+    default:
+        return false;
+    }
+}
+
 TFinnDHTMLEdit *TfrmMain::CurrentInfoPage() const
 {
     switch (m_currentView) {
