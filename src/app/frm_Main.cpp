@@ -23,8 +23,11 @@
 #include "texts/fy_ProgramTexts.h"
 #include "texts/fy_Translator.h"
 #include "trees/FinnDBTreeView.h"
+#include "ui/frm_Help.h"
 #include "ui/frm_Message.h"
 #include "ui/fy_FormBase.h"
+#include "ui/fy_HelpKey.h"
+#include "ui/fy_HelpTopics.h"
 #include "update/dm_Update.h"
 #include "update/frm_Update.h"
 
@@ -33,7 +36,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -43,7 +46,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
-#include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -269,12 +271,9 @@ TfrmMain::TfrmMain(TfyDataModules &modules, const QString &databaseOverride, QWi
     // The window carries every action, so that shortcuts work whichever ribbon tab is shown.
     for (QAction *a : m_actions->Actions())
         addAction(a);
-    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setObjectName(QStringLiteral("scHelp"));
-    help->setContext(Qt::ApplicationShortcut);
-    connect(help, &QShortcut::activated, this, [this] {
-        ShowHelp(HelpContextFor(QApplication::focusWidget()));
-    });
+    // F1 reaches help from every window, the modal dialogs included.
+    m_helpKey = new TfyHelpKey(m_actions->aMainHelp->property("helpContext").toInt(), this);
+    m_helpKey->setObjectName(QStringLiteral("scHelp"));
     m_screenTips = new TfyScreenTips(this);
     const std::pair<const char *, bool> tippedButtons[] = {{"dxbbNewTank", true},
                                                            {"dxlbConfigTank", true},
@@ -297,14 +296,7 @@ TfrmMain::TfrmMain(TfyDataModules &modules, const QString &databaseOverride, QWi
 
 int TfrmMain::HelpContextFor(const QWidget *control) const
 {
-    // A control, or one of the panels around it, may name its own topic.
-    const int mainHelp = m_actions->aMainHelp->property("helpContext").toInt();
-    for (const QWidget *w = control; w; w = w->parentWidget()) {
-        const int context = w->property("helpContext").toInt();
-        if (context > mainHelp)
-            return context;
-    }
-    return mainHelp;
+    return HelpContextOf(control, m_actions->aMainHelp->property("helpContext").toInt());
 }
 
 TfrmMain::~TfrmMain()
@@ -319,6 +311,9 @@ TfrmMain::~TfrmMain()
     delete vtBiotop;
     vtBiotop = nullptr;
     m_properties.reset();
+    // The help window would keep the program running after its main window is gone.
+    if (TfrmHelp *help = TfrmHelp::Instance())
+        help->close();
     Config().SaveSettings(kSection);
     SetMessageHelpHandler({});
 }
@@ -426,17 +421,19 @@ void TfrmMain::SetupHelp()
         SetMessageHelpHandler({});
         return;
     }
-    const QString index = ProgramFolder() + QStringLiteral("help/index.html");
-    if (!QFileInfo::exists(index)) {
-        ShowProgramMessage(FormatProgramText(166, index), mtInformation, {mbOK}, NotInList, 0);
-        return;
-    }
-    // Topics are pages of their own where one exists, the contents otherwise.
-    m_help = [](int context) {
-        QString page = ProgramFolder() + QStringLiteral("help/topic-%1.html").arg(context);
-        if (context <= 0 || !QFileInfo::exists(page))
-            page = ProgramFolder() + QStringLiteral("help/index.html");
-        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    const QString folder = ProgramFolder() + QStringLiteral("help/");
+    if (!QFileInfo(folder).isDir())
+        ShowProgramMessage(
+            FormatProgramText(748, QDir::toNativeSeparators(folder)), mtInformation, {mbOK}, NotInList, 0);
+    else if (!QFileInfo::exists(folder + QLatin1String(kHelpIndexPage)))
+        ShowProgramMessage(FormatProgramText(166, folder + QLatin1String(kHelpIndexPage)),
+                           mtInformation,
+                           {mbOK},
+                           NotInList,
+                           0);
+    // Help asked for later says again what is missing, rather than doing nothing.
+    m_help = [folder](int context) {
+        TfrmHelp::ShowTopic(folder, context);
     };
     SetMessageHelpHandler(m_help);
 }

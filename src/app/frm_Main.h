@@ -19,6 +19,7 @@ class QMenu;
 class QSplitter;
 class QStackedWidget;
 class QTabWidget;
+class TfyHelpKey;
 class QToolBar;
 class QToolButton;
 class QVBoxLayout;
@@ -306,6 +307,7 @@ private:
     TfyBoxProvider m_userEventProvider;
     std::function<void(int)> m_kingdomChosen;
     std::function<void(int)> m_help;
+    TfyHelpKey *m_helpKey = nullptr;
     std::unique_ptr<rStockData> m_stockPage;
     std::unique_ptr<rEventData> m_eventPage;
     QString m_stockTitle;

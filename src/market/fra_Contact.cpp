@@ -134,6 +134,7 @@ TfraContact::TfraContact(TdmMarket &dm, QWidget *parent)
     , m_proxy(new TContactSortModel(this))
     , m_stack(new QStackedWidget(this))
 {
+    setProperty("helpContext", kHelpContext);
     m_proxy->setSourceModel(m_model);
 
     grdContact = new QTableView(m_stack);

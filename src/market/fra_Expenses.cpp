@@ -62,6 +62,7 @@ TfraExpenses::TfraExpenses(TdmMarket &dm, const QDate &from, const QDate &to, QW
     , m_from(from)
     , m_to(to)
 {
+    setProperty("helpContext", kHelpContext);
     m_proxy->setSourceModel(m_model);
     grdExpenses = new TExpensesGrid(this);
     grdExpenses->setObjectName(QStringLiteral("grdExpenses"));

@@ -99,6 +99,7 @@ TfrmOptions::TfrmOptions(TfyOptionsContext &context, QWidget *parent)
     : TfyForm(parent, QStringLiteral("frmOptions"))
     , m_context(context)
 {
+    setProperty("helpContext", kHelpContext);
     SetSizeable(false);
     setWindowTitle(GetProgramText(otTitle));
 

@@ -45,6 +45,7 @@ TfrmConfigPower::TfrmConfigPower(TdmStatistic &dm, QWidget *parent)
     : TfyForm(parent, QStringLiteral("frmConfigPower"))
     , m_dm(dm)
 {
+    setProperty("helpContext", kHelpContext);
     SetSizeable(false);
     setWindowTitle(GetProgramText(414));
 

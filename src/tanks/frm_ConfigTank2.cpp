@@ -1,6 +1,7 @@
 #include "frm_ConfigTank2.h"
 
 #include "core/fy_AppMsg.h"
+#include "frm_ConfigTanks.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -9,6 +10,7 @@ TfrmConfigTank2::TfrmConfigTank2(TdmTanks &dm, QWidget *parent)
     : TfyConfigTankForm(parent, QStringLiteral("frmConfigTank2"))
     , m_dm(dm)
 {
+    setProperty("helpContext", TfrmConfigTanks::kHelpContext);
     fillTypes(m_dm.GetTankTypes());
 }
 

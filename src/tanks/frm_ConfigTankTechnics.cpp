@@ -121,6 +121,7 @@ TfyConfigTankTechnics::TfyConfigTankTechnics(TdmTanks &dm, int kind, QWidget *pa
     , m_model(new TfyEquipmentGridModel(m_kind.filterFields, this))
     , m_footer(new QStandardItemModel(1, m_model->columnCount(), this))
 {
+    setProperty("helpContext", m_kind.listHelpContext);
     resize(620, 360);
 
     aNew = new QAction(GetProgramText(410), this);

@@ -32,6 +32,7 @@ TfrmConfigTanks::TfrmConfigTanks(TdmTanks &dm, QWidget *parent)
     , m_model(new TfyTankGridModel(this))
     , m_footer(new QStandardItemModel(1, TfyTankGridModel::colCount, this))
 {
+    setProperty("helpContext", kHelpContext);
     setWindowTitle(GetProgramText(413));
     resize(840, 420);
 

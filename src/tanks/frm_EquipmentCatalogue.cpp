@@ -101,6 +101,7 @@ TfrmEquipmentCatalogue::TfrmEquipmentCatalogue(TdmTanks &dm, int kind, QWidget *
     , m_transaction(EquipmentOps::CatalogueTransaction(dm, m_kind.category))
     , m_model(new TfyCatalogueModel(m_query, TfyCatalogueModel::ColumnsOf(kind), this))
 {
+    setProperty("helpContext", m_kind.catalogueHelpContext);
     setWindowTitle(GetProgramText(m_kind.catalogueTitleText));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     resize(900, 420);

@@ -16,6 +16,8 @@ AddDialogButtons(TfyForm *form, QPushButton *&ok, QPushButton *&abort, QPushButt
     ok->setDefault(true);
     abort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
     abort->setObjectName(QStringLiteral("btnAbort"));
+    if (helpContext > 0)
+        form->setProperty("helpContext", helpContext); // F1 opens the same topic as the button
     if (help) {
         *help = buttons->addButton(GetProgramText(20), QDialogButtonBox::HelpRole);
         (*help)->setObjectName(QStringLiteral("btnHelp"));
