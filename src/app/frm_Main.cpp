@@ -318,6 +318,8 @@ TfrmMain::~TfrmMain()
     delete vtBiotop;
     vtBiotop = nullptr;
     m_properties.reset();
+    if (m_started)
+        TdmTanks::StoreCurrentTank(Config());
     Config().SaveSettings(kSection);
     SetMessageHelpHandler({});
 }
@@ -341,6 +343,7 @@ bool TfrmMain::Startup()
 
     if (!OpenDatabase() || !CheckDatabaseVersion())
         return false;
+    m_modules.dmTanks->RestoreCurrentTank(config);
 
     m_properties =
         std::make_unique<TFinnDBProperties>(config, db, m_modules.dmStatistic->PowerCostReceiver());
