@@ -438,20 +438,57 @@ begin
     suspend;
 end^
 
+/* What an event is, for the leaves of the diary: its own title, the disease, the additive, the
+   cleaned filter or, for stock events, what the stock part names (the species); null when nothing
+   says more than the type. A water change's litres come apart, so the program shows them as a
+   number of its language. */
+create procedure sp_geteventdetail (event_id integer)
+returns (detail varchar(255), volume integer)
+as
+declare variable type_id integer;
+declare variable created date;
+begin
+    detail = null;
+    volume = null;
+    select first 1 e.event_type_id, e.created,
+                   coalesce(nullif(trim(e.title), ''), nullif(trim(d.name), ''), nullif(trim(a.name), ''),
+                            f.title_id_txt),
+                   c.volume
+      from events e left join event_disease_outbreak d on d.event_id = e.event_id
+                    left join event_water_additions a on a.event_id = e.event_id
+                    left join event_filter_cleaning fc on fc.event_id = e.event_id
+                    left join filters f on f.filter_id = fc.filter_id
+                    left join event_water_changed c on c.event_id = e.event_id
+     where e.event_id = :event_id
+      into :type_id, :created, :detail, :volume;
+    if (type_id in (1, 2)) then
+    begin
+        /* The caption's last resort is the date as text, which a leaf shows in its own style. */
+        select c.caption from sp_geteventcaption(:event_id) c into :detail;
+        if (detail = cast(created as varchar(10))) then
+            detail = null;
+    end
+    suspend;
+end^
+
 /*
  * The layers of the diary tree. arrange_type 0 (by type): event_type_id 0 lists one group per type
  * the tank has events of, any other id that type's events. arrange_type 1 (by date): from_date null
  * lists one group per day, a date that day's events. Group rows have event_id 0. A group of a
  * program type carries its title's program-text number; a day group its date as text. Every row
- * carries ChildCount, and ROOT_CHILDCOUNT the number of rows of the root layer.
+ * carries ChildCount, and ROOT_CHILDCOUNT the number of rows of the root layer. Event rows also
+ * carry their type's title (TYPE_TITLE) and what sp_geteventdetail says of them.
  */
 create procedure sp_geteventtree (tank_id integer, event_type_id integer, from_date date,
                                   arrange_type smallint)
 returns (event_id integer, inout_event_type_id integer, created date, title varchar(255),
          comment varchar(255), childcount integer, img_id integer, article_id integer,
-         root_childcount integer)
+         root_childcount integer, type_title varchar(255), detail varchar(255), volume integer)
 as
 begin
+    type_title = null;
+    detail = null;
+    volume = null;
     if (arrange_type = 0 and coalesce(event_type_id, 0) = 0) then
     begin
         root_childcount = 0;
@@ -475,7 +512,8 @@ begin
         childcount = 0;
         /* Without a join the events are read in index order and the layer stops after the rows it
            shows; joined, the optimizer sorts every event of the type first. */
-        select t.img_id from event_type t where t.type_id = :event_type_id into :img_id;
+        select t.img_id, t.title_id_txt from event_type t where t.type_id = :event_type_id
+          into :img_id, :type_title;
         for select e.event_id, e.event_type_id, e.created, e.comment, e.article_id
               from events e
              where e.tank_id = :tank_id
@@ -485,6 +523,7 @@ begin
         do
         begin
             select c.caption from sp_geteventcaption(:event_id) c into :title;
+            select g.detail, g.volume from sp_geteventdetail(:event_id) g into :detail, :volume;
             suspend;
         end
     end
@@ -514,14 +553,19 @@ begin
         childcount = 0;
         for select e.event_id, e.event_type_id, e.created, e.comment, t.img_id, e.article_id,
                    iif(e.event_type_id < 5000, t.title_id_txt, coalesce(nullif(trim(e.title), ''),
-                                                                        t.title_id_txt))
+                                                                        t.title_id_txt)),
+                   t.title_id_txt
               from events e join event_type t on t.type_id = e.event_type_id
              where e.tank_id = :tank_id
                and e.created = :from_date
              order by e.tank_id desc, e.created desc, e.event_id desc
-              into :event_id, :inout_event_type_id, :created, :comment, :img_id, :article_id, :title
+              into :event_id, :inout_event_type_id, :created, :comment, :img_id, :article_id, :title,
+                   :type_title
         do
+        begin
+            select g.detail, g.volume from sp_geteventdetail(:event_id) g into :detail, :volume;
             suspend;
+        end
     end
 end^
 

@@ -314,6 +314,8 @@ TfrmMain::~TfrmMain()
     // The help window would keep the program running after its main window is gone.
     if (TfrmHelp *help = TfrmHelp::Instance())
         help->close();
+    if (m_started)
+        TdmTanks::StoreCurrentTank(Config());
     Config().SaveSettings(kSection);
     SetMessageHelpHandler({});
 }
@@ -337,6 +339,7 @@ bool TfrmMain::Startup()
 
     if (!OpenDatabase() || !CheckDatabaseVersion())
         return false;
+    m_modules.dmTanks->RestoreCurrentTank(config);
 
     m_properties =
         std::make_unique<TFinnDBProperties>(config, db, m_modules.dmStatistic->PowerCostReceiver());

@@ -126,6 +126,9 @@ void TfrmMain::buildNavigation()
         new TfyHeaderPanel(QStringLiteral("hpBiotop"), QStringLiteral("Biotope"), splSpeciesBiotop));
     splSpeciesBiotop->addWidget(
         new TfyHeaderPanel(QStringLiteral("hpSpecies"), QStringLiteral("Species"), splSpeciesBiotop));
+    // The lexicon is the page's main tree: the biotope filter above it gets a quarter.
+    splSpeciesBiotop->setStretchFactor(0, 1);
+    splSpeciesBiotop->setStretchFactor(1, 3);
     static_cast<QVBoxLayout *>(species->layout())->addWidget(splSpeciesBiotop, 1);
 
     QWidget *contact = navigationPage(QStringLiteral("FPPContact"));
@@ -290,6 +293,13 @@ void TfrmMain::buildTrees()
     });
     connect(vtEvent, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
         openContextMenu(vtEvent, pmEvent, pos);
+    });
+    // An entry opens in its event dialog; groups expand, and stock events change through the stock.
+    connect(vtEvent, &QAbstractItemView::doubleClicked, this, [this] {
+        QAction *edit = m_actions->Action(QStringLiteral("aEventEdit"));
+        m_actions->UpdateActions();
+        if (edit->isEnabled())
+            edit->trigger();
     });
     m_stockPage = std::make_unique<rStockData>();
     m_eventPage = std::make_unique<rEventData>();

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QItemSelectionModel>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QSettings>
@@ -287,20 +288,31 @@ void TfyEventTreeView::DoInitNodeLayerParams(TfyVtNode *ParentNode, TfyQuery &Qu
                        root ? QVariant() : QVariant(RecOf(ParentNode).Created.date()));
 }
 
-QString TfyEventTreeView::titleOf(int eventId, int typeId, const QVariant &title, const QDate &created) const
+QString TfyEventTreeView::titleOf(TfyQuery &Query, int eventId, int typeId, const QDate &created) const
 {
-    // A day reads as the keeper writes dates, whatever text the database made of it.
-    if (!byType() && eventId == 0 && created.isValid())
-        return created.toString(QStringLiteral("dd.MM.yyyy"));
-    // By date the events carry their type's title, by type the groups do.
-    const bool numbered = typeId < kFirstUserType && (byType() ? eventId == 0 : eventId > 0);
-    if (numbered) {
-        bool ok = false;
-        const int number = title.toString().trimmed().toInt(&ok);
-        if (ok)
-            return GetProgramText(number);
-    }
-    return title.toString();
+    // A type's title is a program-text number for the program's own types.
+    const auto typeTitle = [typeId](const QVariant &title) {
+        if (typeId < kFirstUserType) {
+            bool ok = false;
+            const int number = title.toString().trimmed().toInt(&ok);
+            if (ok)
+                return GetProgramText(number);
+        }
+        return title.toString();
+    };
+    const QString date = created.isValid() ? created.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    if (eventId == 0)
+        return byType() ? typeTitle(Query.field(QStringLiteral("TITLE"))) : date;
+    // A leaf names what its group does not: the type below a day, the day below a type; then
+    // what the event is, when the diary knows more than its type.
+    QString what = Query.field(QStringLiteral("DETAIL")).toString().trimmed();
+    const QVariant volume = Query.field(QStringLiteral("VOLUME"));
+    if (what.isEmpty() && !volume.isNull())
+        what = FormatProgramText(517, QLocale().toString(volume.toLongLong()));
+    const QString head = byType() ? date : typeTitle(Query.field(QStringLiteral("TYPE_TITLE")));
+    if (what.isEmpty() || what == head)
+        return head;
+    return FormatProgramText(518, head, what);
 }
 
 void TfyEventTreeView::DoInitNodeRowData(TfyVtNode *Node, TfyQuery &Query)
@@ -312,7 +324,7 @@ void TfyEventTreeView::DoInitNodeRowData(TfyVtNode *Node, TfyQuery &Query)
     rec.EventTypeId = Query.field(QStringLiteral("INOUT_EVENT_TYPE_ID")).toInt();
     const QDate created = Query.field(QStringLiteral("CREATED")).toDate();
     rec.Created = created.isValid() ? created.startOfDay() : QDateTime();
-    rec.Title = titleOf(rec.EventId, rec.EventTypeId, Query.field(QStringLiteral("TITLE")), created);
+    rec.Title = titleOf(Query, rec.EventId, rec.EventTypeId, created);
     rec.Comment = Query.field(QStringLiteral("COMMENT")).toString();
     rec.ChildCount = Query.field(QStringLiteral("CHILDCOUNT")).toInt();
     rec.ImageIndex = Query.field(QStringLiteral("IMG_ID")).toInt();
@@ -363,7 +375,7 @@ void TfyEventTreeView::DoRefreshNodeData(TfyVtNode *Node, TfyVtNodeData *NodeDat
     rec.EventTypeId = Query.field(QStringLiteral("INOUT_EVENT_TYPE_ID")).toInt();
     const QDate created = Query.field(QStringLiteral("CREATED")).toDate();
     rec.Created = created.isValid() ? created.startOfDay() : QDateTime();
-    rec.Title = titleOf(rec.EventId, rec.EventTypeId, Query.field(QStringLiteral("TITLE")), created);
+    rec.Title = titleOf(Query, rec.EventId, rec.EventTypeId, created);
     rec.Comment = Query.field(QStringLiteral("COMMENT")).toString();
     rec.ChildCount = Query.field(QStringLiteral("CHILDCOUNT")).toInt();
     rec.ArticleId = Query.field(QStringLiteral("ARTICLE_ID")).toInt();

@@ -90,7 +90,7 @@ protected:
 
 private:
     bool byType() const { return m_options->ArrangeType() == atByEventType; }
-    QString titleOf(int eventId, int typeId, const QVariant &title, const QDate &created) const;
+    QString titleOf(TfyQuery &Query, int eventId, int typeId, const QDate &created) const;
     bool selectedOrSelect(TfyVtNode *node, TfyVtNodeData *&Data);
 
     int m_tankId = 0;

@@ -5,6 +5,7 @@
 #include "db/fy_Connection.h"
 #include "db/fy_DbError.h"
 #include "db/fy_GlobalVars.h"
+#include "settings/fy_Config.h"
 #include "tanks/fy_TankMath.h"
 #include "texts/fy_ProgramTexts.h"
 
@@ -446,6 +447,27 @@ void TdmTanks::SetCurrentTankId(int tankId)
 {
     GetCurrentTankId(); // an unregistered value is an error, as for reading
     GlobalVarNames().SetValueByName(TANK_ID, tankId);
+}
+
+namespace {
+const QString kLastTank = QStringLiteral("KeyLastTank");
+} // namespace
+
+void TdmTanks::RestoreCurrentTank(TfyConfig &config)
+{
+    const int stored = config.ReadSetting(kLastTank, -1);
+    if (stored <= 0)
+        return;
+    for (const TItem &tank : GetTankList(false))
+        if (tank.id == stored) {
+            SetCurrentTankId(stored);
+            return;
+        }
+}
+
+void TdmTanks::StoreCurrentTank(TfyConfig &config)
+{
+    config.WriteSetting(kLastTank, GetCurrentTankId());
 }
 
 // Tanks ----------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <exception>
 #include <vector>
 
+class TfyConfig;
 class TfyConnection;
 
 /// Equipment categories: cat_id of manufacturer_intersect and the catalogue selector.
@@ -87,6 +88,10 @@ public:
     static int GetCurrentTankId();
     /// Posts FYM_TANK_SWITCHED (old, new) when the value changes.
     static void SetCurrentTankId(int tankId);
+    /// Chooses again the tank stored as chosen last (setting "KeyLastTank") when it still exists.
+    void RestoreCurrentTank(TfyConfig &config);
+    /// Stores the current tank as the one chosen last.
+    static void StoreCurrentTank(TfyConfig &config);
 
     // Tanks
     /// Every tank (title, tank id) in the order of sp_gettanks; with excludeCurrent without the

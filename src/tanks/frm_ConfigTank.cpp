@@ -12,6 +12,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -64,6 +65,10 @@ TfyConfigTankForm::TfyConfigTankForm(QWidget *parent, const QString &name)
     lbWidth = label(this, QStringLiteral("lbWidth"), TfyTankGridModel::NxColWidth, edWidth);
     lbHeight = label(this, QStringLiteral("lbHeight"), TfyTankGridModel::NxColHeight, edHeight);
     lbCMT = label(this, QStringLiteral("lbCMT"), TfyTankGridModel::NxColComment, memComment);
+    lbVolume = new QLabel(QStringLiteral("Volumen"), this);
+    lbVolume->setObjectName(QStringLiteral("lbVolume"));
+    lbVolumeValue = new QLabel(this);
+    lbVolumeValue->setObjectName(QStringLiteral("lbVolumeValue"));
 
     auto *buttons = new QDialogButtonBox(this);
     buttons->setObjectName(QStringLiteral("bbxButtons"));
@@ -86,8 +91,10 @@ TfyConfigTankForm::TfyConfigTankForm(QWidget *parent, const QString &name)
     grid->addWidget(edWidth, 2, 3);
     grid->addWidget(lbHeight, 2, 4);
     grid->addWidget(edHeight, 2, 5);
-    grid->addWidget(lbCMT, 3, 0, Qt::AlignTop);
-    grid->addWidget(memComment, 3, 1, 1, 5);
+    grid->addWidget(lbVolume, 3, 0);
+    grid->addWidget(lbVolumeValue, 3, 1, 1, 5);
+    grid->addWidget(lbCMT, 4, 0, Qt::AlignTop);
+    grid->addWidget(memComment, 4, 1, 1, 5);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(buttons);
@@ -95,6 +102,9 @@ TfyConfigTankForm::TfyConfigTankForm(QWidget *parent, const QString &name)
 
     for (QLineEdit *edit : {edName, edLength, edWidth, edHeight})
         connect(edit, &QLineEdit::textChanged, this, &TfyConfigTankForm::markChanged);
+    for (QLineEdit *edit : {edLength, edWidth, edHeight})
+        connect(edit, &QLineEdit::textChanged, this, &TfyConfigTankForm::showVolume);
+    showVolume();
     connect(cmbType, &QComboBox::currentIndexChanged, this, &TfyConfigTankForm::markChanged);
     connect(memComment, &QPlainTextEdit::textChanged, this, [this] {
         // The comment column holds 255 characters: longer text is cut while typing, never
@@ -153,6 +163,17 @@ void TfyConfigTankForm::SetEditMode(bool edit)
     }
     m_loading = false;
     m_changed = false;
+}
+
+void TfyConfigTankForm::showVolume()
+{
+    const auto length = ParseWholeNumber(edLength->text());
+    const auto width = ParseWholeNumber(edWidth->text());
+    const auto height = ParseWholeNumber(edHeight->text());
+    std::optional<qint64> litres;
+    if (length && width && height && TankDimensionsValid(*length, *width, *height))
+        litres = TankVolumeLitres(*length, *width, *height);
+    lbVolumeValue->setText(litres ? FormatProgramText(422, QLocale().toString(*litres)) : QString());
 }
 
 void TfyConfigTankForm::markChanged()

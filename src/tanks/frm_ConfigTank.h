@@ -42,6 +42,9 @@ public:
     QLabel *lbWidth;
     QLabel *lbHeight;
     QLabel *lbCMT;
+    QLabel *lbVolume;
+    /// The litres of the dimensions as typed; empty while a dimension is no valid number.
+    QLabel *lbVolumeValue;
     QLineEdit *edName;
     QComboBox *cmbType;
     QLineEdit *edLength;
@@ -77,6 +80,7 @@ private:
     std::optional<TTankInput> checkInput();
     std::optional<int> checkDimension(QLineEdit *field, const QLabel *label);
     void markChanged();
+    void showVolume();
 
     bool m_editMode = false;
     bool m_changed = false;

@@ -286,6 +286,8 @@ void TfyConfigTankTechnics::recalcFooters()
             item->setText(QString::number(m_model->totalCount()));
         else if (column == TfyEquipmentGridModel::colCirculation)
             item->setText(QString::number(m_model->totalCirculation()));
+        else if (column == TfyEquipmentGridModel::colPower)
+            item->setText(FormatDecimal(m_model->totalPower(), 2));
         m_footer->setItem(0, c, item);
     }
 }

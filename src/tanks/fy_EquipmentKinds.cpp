@@ -433,6 +433,14 @@ qint64 TfyEquipmentGridModel::totalCirculation() const
     return sum;
 }
 
+double TfyEquipmentGridModel::totalPower() const
+{
+    double sum = 0;
+    for (const TEquipmentRow &row : m_rows)
+        sum += row.power * row.count;
+    return sum;
+}
+
 int TfyEquipmentGridModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());

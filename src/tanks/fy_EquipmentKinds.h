@@ -133,6 +133,8 @@ public:
     int findEntry(int entryId) const;
     qint64 totalCount() const;
     qint64 totalCirculation() const;
+    /// Watts of every device of the tank: each row's power times its count.
+    double totalPower() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

@@ -177,6 +177,44 @@ TEST_F(MainTreesTest, TreesFollowTheTankChosenInTheBox)
     EXPECT_EQ(window->vtStock->TankId(), amazonas);
 }
 
+TEST_F(MainTreesTest, TheTankChosenLastIsChosenAgainAfterARestart)
+{
+    start();
+    addTank(QStringLiteral("Amazonas"));
+    const int malawi = addTank(QStringLiteral("Malawi"));
+    const int zucht = addTank(QStringLiteral("Zucht"));
+    PostAppMsg(FYM_TANK_CHANGED, 0, 0);
+    idle();
+    selectTank(malawi);
+    ASSERT_EQ(currentTank(), malawi);
+
+    // A new process starts without a chosen tank.
+    const auto restart = [this] {
+        stop();
+        GlobalVarNames().SetValueByName(TANK_ID, -1);
+        idle();
+        start();
+        idle();
+    };
+    restart();
+    EXPECT_EQ(currentTank(), malawi);
+    EXPECT_EQ(window->dxComboTank->currentData().toInt(), malawi);
+    EXPECT_EQ(window->vtStock->TankId(), malawi);
+    EXPECT_EQ(window->vtEvent->TankId(), malawi);
+
+    // A stored tank that is gone meanwhile leaves the first tank of the box.
+    selectTank(zucht);
+    {
+        TdmTanks &tanks = *modules->dmTanks;
+        TfyTransactionGuard guard(tanks.trTank);
+        tanks.DeleteTank(zucht, tanks.trTank);
+        guard.commit();
+    }
+    restart();
+    EXPECT_EQ(currentTank(), window->dxComboTank->itemData(0).toInt());
+    EXPECT_NE(currentTank(), zucht);
+}
+
 TEST_F(MainTreesTest, WithoutTanksTheTreesAreEmptyAndTheFirstTankFillsThem)
 {
     startWithData();
@@ -424,6 +462,46 @@ TEST_F(MainTreesTest, DeleteKeyRemovesTheSelectedEventAfterAsking)
     // Both days are gone: the page is blank.
     EXPECT_EQ(rootRows(window->vtEvent), 0);
     EXPECT_EQ(window->DetailCaption(), QString());
+}
+
+TEST_F(MainTreesTest, ADoubleClickOpensADiaryEntryInItsEventDialog)
+{
+    start();
+    const int tank = addTank(QStringLiteral("Amazonas"));
+    const int disease = addEvent(tank, etDiseaseOutbreak, kDay2);
+    {
+        TdmEvent &events = *modules->dmEvent;
+        TfyTransactionGuard guard(events.trEvent);
+        events.InsertDiseaseOutbreak(disease, QStringLiteral("Pünktchen"), events.trEvent);
+        guard.commit();
+    }
+    const TNewStock stock = addStock(tank);
+    PostAppMsg(FYM_TANK_CHANGED, 0, 0);
+    idle();
+    window->SwitchView(apEvent);
+
+    QString opened;
+    const auto doubleClick = [this, &opened](TfyVtNode *node) {
+        select(window->vtEvent, node);
+        opened.clear();
+        QTimer::singleShot(0, [&opened] {
+            if (auto *dialog = qobject_cast<TfrmConfigEventFrm *>(QApplication::activeModalWidget())) {
+                if (auto *frame = qobject_cast<TfraConfigEventDiseaseOutbreaking *>(dialog->Frame()))
+                    opened = frame->edName->text();
+                dialog->reject();
+            }
+        });
+        emit window->vtEvent->doubleClicked(window->vtEvent->IndexOf(node));
+        idle();
+    };
+    doubleClick(eventNode(disease));
+    EXPECT_EQ(opened, QStringLiteral("Pünktchen"));
+    // A stock event changes through the stock, a day only opens: no dialog for either.
+    doubleClick(eventNode(stock.EventId));
+    EXPECT_EQ(opened, QString());
+    doubleClick(window->vtEvent->GetFirst());
+    EXPECT_EQ(opened, QString());
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from events where tank_id = %1").arg(tank)).toInt(), 2);
 }
 
 TEST_F(MainTreesTest, RightClickSelectsTheNodeAndOpensTheTreesMenu)

@@ -7,7 +7,10 @@
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
+#include <QLocale>
+#include <QScopeGuard>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -149,7 +152,7 @@ TEST_F(EventTreeTest, BothArrangementsHoldTheSameEventsWithTheirTitles)
     EXPECT_EQ(tree->DBModel()->rowCount(), 2);
     // Newest day first, its newest event first; program types by their text, user types as stored.
     EXPECT_EQ(byDate[0].events.size(), 2u);
-    EXPECT_EQ(byDate[0].events[0], std::make_pair(feeding, QStringLiteral("Lebendfutter")));
+    EXPECT_EQ(byDate[0].events[0], std::make_pair(feeding, QStringLiteral("T518:Fütterung|Lebendfutter")));
     EXPECT_EQ(byDate[0].events[1], std::make_pair(water2, waterTitle));
     EXPECT_EQ(byDate[1].events.size(), 3u);
     EXPECT_EQ(ids(byDate), all);
@@ -176,6 +179,70 @@ TEST_F(EventTreeTest, BothArrangementsHoldTheSameEventsWithTheirTitles)
     EXPECT_TRUE(contents().empty());
     tree->SetTank(0);
     EXPECT_FALSE(tree->Active());
+}
+
+TEST_F(EventTreeTest, LeavesNameWhatTheirGroupDoesNotAndWhatTheEventIs)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto keepLocale = qScopeGuard([before] {
+        QLocale::setDefault(before);
+    });
+    const auto typeTitle = [this](int type) {
+        return QStringLiteral("T%1").arg(
+            scalar(QStringLiteral("select title_id_txt from event_type where type_id = %1").arg(type))
+                .toString());
+    };
+    const int change = newEvent(etWaterChange, kDay1);
+    const int disease = newEvent(etDiseaseOutbreak, kDay1);
+    const int measurement = newEvent(etWaterMeasurement, kDay2);
+    const int stock = newStockEvent(kDay1);
+    {
+        TfyTransactionGuard guard(events->trEvent);
+        events->InsertWaterChange(change, 1200, events->trEvent);
+        events->InsertDiseaseOutbreak(disease, QStringLiteral("Pünktchen"), events->trEvent);
+        guard.commit();
+    }
+    const QString latin =
+        scalar(QStringLiteral("select first 1 latin from species where kingdom_id = 1")).toString();
+    ASSERT_FALSE(latin.isEmpty());
+
+    struct Case
+    {
+        int eventId;
+        QString byDate, byType;
+    };
+    const Case cases[] = {
+        {change,
+         QStringLiteral("T518:%1|T517:1.200").arg(typeTitle(etWaterChange)),
+         QStringLiteral("T518:02.05.2024|T517:1.200")},
+        {disease,
+         QStringLiteral("T518:%1|Pünktchen").arg(typeTitle(etDiseaseOutbreak)),
+         QStringLiteral("T518:02.05.2024|Pünktchen")},
+        {measurement, typeTitle(etWaterMeasurement), QStringLiteral("03.05.2024")},
+        {stock,
+         QStringLiteral("T518:%1|%2").arg(typeTitle(etStockIncrease), latin),
+         QStringLiteral("T518:02.05.2024|%1").arg(latin)},
+    };
+    tree->SetTank(tank);
+    for (const TArrangeType arrangement : {atByEventDate, atByEventType}) {
+        tree->EventTreeOptions().SetArrangeType(arrangement);
+        std::map<int, QString> captions;
+        for (const TGroup &g : contents())
+            for (const auto &[id, title] : g.events)
+                captions[id] = title;
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.eventId);
+            EXPECT_EQ(captions[c.eventId], arrangement == atByEventDate ? c.byDate : c.byType);
+        }
+    }
+
+    // A leaf read again keeps its caption.
+    TfyEventNodeData mark = record(change, etWaterChange, kDay1);
+    TfyVtNode *node = tree->FindNodeByBookmark(mark);
+    ASSERT_NE(node, nullptr);
+    tree->RefreshNode(node);
+    EXPECT_EQ(TfyEventTreeView::RecOf(node).Title, QStringLiteral("T518:02.05.2024|T517:1.200"));
 }
 
 TEST_F(EventTreeTest, InsertedAndDeletedEventsAreFoundOrLeaveTheirLayer)

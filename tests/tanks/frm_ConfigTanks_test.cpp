@@ -6,9 +6,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
@@ -92,6 +95,64 @@ TEST_F(TankFormsTest, TankDialogRefusesAnEmptyOrTakenNameAndBadDimensionsAtTheFi
         EXPECT_EQ(committedTanks(), 1);
     }
     EXPECT_TRUE(texts->shown.empty());
+}
+
+TEST_F(TankFormsTest, TankDialogShowsTheLitresOfTheDimensionsAsTyped)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto keepLocale = qScopeGuard([before] {
+        QLocale::setDefault(before);
+    });
+    const int current = newTank(QStringLiteral("Asien"), 80, 35, 40);
+    TdmTanks::SetCurrentTankId(current);
+    auto dialog = makeForm<TfrmConfigTank2>(*tanks);
+    dialog->SetEditMode(true);
+    EXPECT_EQ(dialog->lbVolumeValue->text(), QStringLiteral("T422:112"));
+
+    struct Case
+    {
+        const char *what;
+        QString length, width, height;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"whole litres",
+         QStringLiteral("100"),
+         QStringLiteral("40"),
+         QStringLiteral("50"),
+         QStringLiteral("T422:200")},
+        {"thousands grouped",
+         QStringLiteral("250"),
+         QStringLiteral("60"),
+         QStringLiteral("70"),
+         QStringLiteral("T422:1.050")},
+        {"rounded",
+         QStringLiteral("31"),
+         QStringLiteral("21"),
+         QStringLiteral("23"),
+         QStringLiteral("T422:15")},
+        {"a dimension 0",
+         QStringLiteral("0"),
+         QStringLiteral("40"),
+         QStringLiteral("50"),
+         QStringLiteral("T422:0")},
+        {"no number", QStringLiteral("6x"), QStringLiteral("40"), QStringLiteral("50"), QString()},
+        {"empty", QString(), QStringLiteral("40"), QStringLiteral("50"), QString()},
+        {"too large", QStringLiteral("1000000"), QStringLiteral("40"), QStringLiteral("50"), QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        dialog->edLength->setText(c.length);
+        dialog->edWidth->setText(c.width);
+        dialog->edHeight->setText(c.height);
+        EXPECT_EQ(dialog->lbVolumeValue->text(), c.shown);
+    }
+    // Showing the litres changes nothing stored: the refused length stays refused at the field.
+    dialog->accept();
+    EXPECT_EQ(dialog->result(), 0);
+    EXPECT_TRUE(balloon().contains(QStringLiteral("T417")));
+    EXPECT_EQ(count(QStringLiteral("select volume from tanks")), 112);
 }
 
 TEST_F(TankFormsTest, TankDialogCreatesCommitsAndChoosesTheNewTank)

@@ -2,6 +2,7 @@
 #include "tanks/frm_ConfigTankTechnics.h"
 #include "tanks/frm_EquipmentCatalogue.h"
 #include "tanks/fy_TankEquipment.h"
+#include "tanks/fy_TankMath.h"
 
 #include <QAction>
 #include <QApplication>
@@ -128,6 +129,7 @@ TEST_F(TankEquipmentTest, NewFilterWithNewCatalogueEntryIsUndoneByAbortAndKeptBy
         ASSERT_EQ(list->model().rowCount(), 1);
         EXPECT_EQ(footer(*list, TfyEquipmentGridModel::colCount), QStringLiteral("2"));
         EXPECT_EQ(footer(*list, TfyEquipmentGridModel::colCirculation), QStringLiteral("500"));
+        EXPECT_EQ(footer(*list, TfyEquipmentGridModel::colPower), FormatDecimal(20, 2)); // 10 W x 2
         list->reject(); // answered Ok: discard
         EXPECT_EQ(texts->texts(), QStringList{QStringLiteral("T47")});
     }
