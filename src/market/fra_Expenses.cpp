@@ -62,6 +62,7 @@ TfraExpenses::TfraExpenses(TdmMarket &dm, const QDate &from, const QDate &to, QW
     , m_from(from)
     , m_to(to)
 {
+    m_model->setKind(m_kind);
     m_proxy->setSourceModel(m_model);
     grdExpenses = new TExpensesGrid(this);
     grdExpenses->setObjectName(QStringLiteral("grdExpenses"));
@@ -141,6 +142,7 @@ void TfraExpenses::SetRange(const QDate &from, const QDate &to)
 
 void TfraExpenses::Reload()
 {
+    m_model->setKind(m_kind);
     m_model->setEntries(m_dm.GetExpenses(m_kind, m_from, m_to));
 }
 
@@ -280,7 +282,8 @@ bool TfraExpenses::AddInputLine()
     TExpenseEntry entry;
     entry.Created = dteNewDate->date();
     entry.Title = title;
-    entry.Amount = std::round(TfyExpensesModel::parseAmount(edtNewAmount->text()) * 100.0) / 100.0;
+    entry.Amount =
+        TfyExpensesModel::bookedAmount(m_kind, TfyExpensesModel::parseAmount(edtNewAmount->text()));
     entry.SellingId = m_dm.NewExpenses(entry.Created, entry.Title, entry.Amount);
     m_model->appendEntry(entry);
     edtNewTitle->clear();
