@@ -556,9 +556,41 @@ begin
 end^
 
 /*
+ * The consumption per day of a tank's equipment as assigned now: the sum of watts x count x hours
+ * per day (24 when not given) / 1000. What the power dialog proposes and what a null kwh records.
+ */
+create procedure sp_gettankequipmentkwh (tank_id integer)
+returns (kwh decimal(18,3))
+as
+begin
+    select cast(coalesce(sum(e.power * e.cnt * coalesce(e.hours, 24)), 0) / 1000
+                as decimal(18,3))
+      from (select f.power, tf.cnt, tf.hours
+              from tank_filters tf
+              join filters f on f.filter_id = tf.filter_id
+             where tf.tank_id = :tank_id
+            union all
+            select h.power, th.cnt, th.hours
+              from tank_heater th
+              join heater h on h.heater_id = th.heater_id
+             where th.tank_id = :tank_id
+            union all
+            select l.power, tl.cnt, tl.hours
+              from tank_lamps tl
+              join lamp l on l.lamp_id = tl.lamp_id
+             where tl.tank_id = :tank_id
+            union all
+            select m.power, tm.cnt, tm.hours
+              from tank_misc tm
+              join miscellaneous m on m.misc_id = tm.misc_id
+             where tm.tank_id = :tank_id) e
+      into :kwh;
+end^
+
+/*
  * Records the consumption of a tank from a day on, replacing an entry of that day. A null kwh is
- * the consumption of the tank's equipment as assigned now: the sum of watts x count x hours per
- * day (24 when not given) / 1000. A null cost is the price handed over last by sp_setpowercost.
+ * the consumption of the tank's equipment (sp_gettankequipmentkwh). A null cost is the price
+ * handed over last by sp_setpowercost.
  */
 create procedure sp_updatetankkwh (
     tank_id integer,
@@ -568,28 +600,7 @@ create procedure sp_updatetankkwh (
 as
 begin
     if (kwh is null) then
-        select cast(coalesce(sum(e.power * e.cnt * coalesce(e.hours, 24)), 0) / 1000
-                    as decimal(18,3))
-          from (select f.power, tf.cnt, tf.hours
-                  from tank_filters tf
-                  join filters f on f.filter_id = tf.filter_id
-                 where tf.tank_id = :tank_id
-                union all
-                select h.power, th.cnt, th.hours
-                  from tank_heater th
-                  join heater h on h.heater_id = th.heater_id
-                 where th.tank_id = :tank_id
-                union all
-                select l.power, tl.cnt, tl.hours
-                  from tank_lamps tl
-                  join lamp l on l.lamp_id = tl.lamp_id
-                 where tl.tank_id = :tank_id
-                union all
-                select m.power, tm.cnt, tm.hours
-                  from tank_misc tm
-                  join miscellaneous m on m.misc_id = tm.misc_id
-                 where tm.tank_id = :tank_id) e
-          into :kwh;
+        execute procedure sp_gettankequipmentkwh :tank_id returning_values :kwh;
     if (cost is null) then
         select pc.cost from power_cost pc where pc.power_cost_id = 1 into :cost;
     update or insert into tank_power (tank_id, created, kwh, cost)

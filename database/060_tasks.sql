@@ -4,8 +4,9 @@
  * A task belongs to one tank and goes with it. A recurrence rule (type 1 every n days, 2 every n
  * weeks on a weekday, 3 every n months on a day of the month, 4 the n-th weekday of every month;
  * weekdays 1 Monday to 7 Sunday) may be shared by the tasks that follow each other: finishing a
- * recurring task creates its successor with the same rule, due on the rule's next date that is not
- * before today. A rule no task names any more is removed with its last task.
+ * recurring task creates its successor with the same rule, due on the rule's next date after
+ * today. Every due date of a rule comes from sp_computenextmaturity. A rule no task names any more
+ * is removed with its last task.
  */
 
 create exception exctasknotfound 'The task does not exist in this tank.';
@@ -109,10 +110,12 @@ begin
 end^
 
 /*
- * The next due date of a rule after start_date. Type 1: start + rithm days. Type 2: the first
- * dayofweek after start, plus rithm - 1 weeks. Type 3: the month rithm months after start's, on
- * dayofmonth or the month's last day when it is shorter. Type 4: the rithm-th dayofweek of start's
- * month when it lies after start, else of the next month. A rule that cannot be applied (no type,
+ * The one rule for due dates. A rule started on start_date is due on a series of dates: type 1
+ * start_date and every rithm days after it; type 2 the first dayofweek on or after start_date and
+ * every rithm weeks after it; type 3 the first dayofmonth on or after start_date (a month's last
+ * day when it is shorter) and every rithm months after it; type 4 the first rithm-th dayofweek of
+ * a month on or after start_date and that of every month after it. res is the first date of the
+ * series that is not before not_before (null: start_date). A rule that cannot be applied (no type,
  * no count, no day) gives start_date itself.
  */
 create procedure sp_computenextmaturity (
@@ -120,45 +123,70 @@ create procedure sp_computenextmaturity (
     type_id    integer,
     rithm      integer,
     dayofweek  integer,
-    dayofmonth integer)
+    dayofmonth integer,
+    not_before date = null)
 returns (res date)
 as
 declare variable wd integer;
-declare variable first_day date;
-declare variable last_day integer;
+declare variable days integer;
+declare variable step integer;
 declare variable months integer;
+declare variable month_start date;
+declare variable last_day integer;
 begin
     res = start_date;
     if (start_date is null or type_id is null or rithm is null or rithm <= 0) then
         exit;
+    if (not_before is null or not_before < start_date) then
+        not_before = start_date;
     if (type_id = 1) then
-        res = dateadd(rithm day to start_date);
+    begin
+        days = datediff(day from start_date to not_before);
+        res = dateadd(((days + rithm - 1) / rithm) * rithm day to start_date);
+    end
     else if (type_id = 2 and dayofweek between 1 and 7) then
     begin
         wd = mod(extract(weekday from start_date) + 6, 7) + 1;
-        wd = mod(dayofweek - wd + 7, 7);
-        if (wd = 0) then
-            wd = 7;
-        res = dateadd(wd + (rithm - 1) * 7 day to start_date);
+        res = dateadd(mod(dayofweek - wd + 7, 7) day to start_date);
+        days = datediff(day from res to not_before);
+        step = 7 * rithm;
+        if (days > 0) then
+            res = dateadd(((days + step - 1) / step) * step day to res);
     end
-    else if (type_id = 3 and dayofmonth between 1 and 31) then
+    else if ((type_id = 3 and dayofmonth between 1 and 31)
+             or (type_id = 4 and dayofweek between 1 and 7 and rithm <= 4)) then
     begin
-        first_day = dateadd(rithm month to dateadd(1 - extract(day from start_date) day to start_date));
-        last_day = extract(day from dateadd(-1 day to dateadd(1 month to first_day)));
-        if (dayofmonth < last_day) then
-            last_day = dayofmonth;
-        res = dateadd(last_day - 1 day to first_day);
-    end
-    else if (type_id = 4 and dayofweek between 1 and 7 and rithm <= 4) then
-    begin
+        /* Type 4 names the ordinal in rithm and comes every month. */
+        step = iif(type_id = 3, rithm, 1);
+        month_start = dateadd(1 - extract(day from start_date) day to start_date);
         months = 0;
         res = null;
-        while (res is null or res <= start_date) do
+        while (res is null or res < not_before) do
         begin
-            first_day = dateadd(months month to dateadd(1 - extract(day from start_date) day to start_date));
-            wd = mod(extract(weekday from first_day) + 6, 7) + 1;
-            res = dateadd(mod(dayofweek - wd + 7, 7) + (rithm - 1) * 7 day to first_day);
-            months = months + 1;
+            if (type_id = 3) then
+            begin
+                last_day = extract(day from dateadd(-1 day to dateadd(1 month to month_start)));
+                res = dateadd(minvalue(dayofmonth, last_day) - 1 day to month_start);
+            end
+            else
+            begin
+                wd = mod(extract(weekday from month_start) + 6, 7) + 1;
+                res = dateadd(mod(dayofweek - wd + 7, 7) + (rithm - 1) * 7 day to month_start);
+            end
+            if (res < start_date) then
+            begin
+                /* The series begins with the next month. */
+                month_start = dateadd(1 month to month_start);
+                res = null;
+            end
+            else if (res < not_before) then
+            begin
+                /* Leap close to not_before at once, then step on. */
+                months = (extract(year from not_before) - extract(year from month_start)) * 12
+                         + extract(month from not_before) - extract(month from month_start);
+                months = maxvalue(1, (months - 1) / step) * step;
+                month_start = dateadd(months month to month_start);
+            end
         end
     end
 end^
@@ -180,8 +208,8 @@ end^
 
 /*
  * Finishing a recurring task (open before) creates its successor with the same rule, unless an
- * open task of that rule exists already: the successor is due on the rule's first date after the
- * finished task's due date that is not before today.
+ * open task of that rule exists already: the successor is due on the first date of the rule's
+ * series from the finished task's due date that lies after that date and after today.
  */
 create procedure sp_updatetask (
     tank_id       integer,
@@ -198,7 +226,6 @@ declare variable r_type integer;
 declare variable r_rithm integer;
 declare variable r_dayofweek integer;
 declare variable r_dayofmonth integer;
-declare variable steps integer;
 begin
     was_finished = null;
     select t.finished from tasks t
@@ -223,18 +250,11 @@ begin
         select r.type_id, r.rithm, r.dayofweek, r.dayofmonth from recurrence r
          where r.recurrence_id = :recurrence_id
           into :r_type, :r_rithm, :r_dayofweek, :r_dayofmonth;
-        next_due = due;
-        steps = 0;
-        /* A rule that does not move on (start date returned) stops after one step. */
-        while (steps = 0 or (next_due < current_date and steps < 100000)) do
-        begin
-            execute procedure sp_computenextmaturity :next_due, :r_type, :r_rithm,
-                    nullif(:r_dayofweek, 0), nullif(:r_dayofmonth, 0)
-              returning_values :next_due;
-            steps = steps + 1;
-            if (next_due <= due) then
-                steps = 100000;
-        end
+        /* A task done today counts for today: the successor comes after the later of both. */
+        execute procedure sp_computenextmaturity :due, :r_type, :r_rithm,
+                nullif(:r_dayofweek, 0), nullif(:r_dayofmonth, 0),
+                dateadd(1 day to maxvalue(:due, current_date))
+          returning_values :next_due;
         if (next_due > due) then
             insert into tasks (task_id, tank_id, title, comment, due, finished, recurrence_id)
             values (gen_id(gen_task_id, 1), :tank_id, :title, :comment, :next_due, 0, :recurrence_id);

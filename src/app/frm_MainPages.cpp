@@ -251,6 +251,7 @@ void TfrmMain::createFrames()
     fraTask->setObjectName(QStringLiteral("fraTask"));
     taskPage->layout()->addWidget(fraTask);
     fraTask->SetPopupMenu(pmTask);
+    fraTask->SetCalendar(FCalendarPanel);
     if (auto *state = findChild<QButtonGroup *>(QStringLiteral("bgTaskState")))
         fraTask->SetStateFilter(state->checkedId());
     calendarMonthChanged();

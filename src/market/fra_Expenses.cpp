@@ -63,6 +63,7 @@ TfraExpenses::TfraExpenses(TdmMarket &dm, const QDate &from, const QDate &to, QW
     , m_to(to)
 {
     setProperty("helpContext", kHelpContext);
+    m_model->setKind(m_kind);
     m_proxy->setSourceModel(m_model);
     grdExpenses = new TExpensesGrid(this);
     grdExpenses->setObjectName(QStringLiteral("grdExpenses"));
@@ -142,6 +143,7 @@ void TfraExpenses::SetRange(const QDate &from, const QDate &to)
 
 void TfraExpenses::Reload()
 {
+    m_model->setKind(m_kind);
     m_model->setEntries(m_dm.GetExpenses(m_kind, m_from, m_to));
 }
 
@@ -281,7 +283,8 @@ bool TfraExpenses::AddInputLine()
     TExpenseEntry entry;
     entry.Created = dteNewDate->date();
     entry.Title = title;
-    entry.Amount = std::round(TfyExpensesModel::parseAmount(edtNewAmount->text()) * 100.0) / 100.0;
+    entry.Amount =
+        TfyExpensesModel::bookedAmount(m_kind, TfyExpensesModel::parseAmount(edtNewAmount->text()));
     entry.SellingId = m_dm.NewExpenses(entry.Created, entry.Title, entry.Amount);
     m_model->appendEntry(entry);
     edtNewTitle->clear();

@@ -44,6 +44,20 @@ double TfyExpensesModel::parseAmount(const QString &text)
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
+double TfyExpensesModel::bookedAmount(TAccountingState kind, double typed)
+{
+    const double amount = cents(typed);
+    switch (kind) {
+    case asExpenses:
+        return -std::abs(amount);
+    case asIncome:
+        return std::abs(amount);
+    case asAll:
+        break;
+    }
+    return amount;
+}
+
 QVariant TfyExpensesModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
@@ -138,7 +152,7 @@ bool TfyExpensesModel::setData(const QModelIndex &index, const QVariant &value, 
     case NxColSum:
         if (value.toString().trimmed().isEmpty())
             return false;
-        e.Amount = cents(parseAmount(value.toString()));
+        e.Amount = bookedAmount(m_kind, parseAmount(value.toString()));
         break;
     default:
         return false;

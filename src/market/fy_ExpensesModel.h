@@ -45,11 +45,17 @@ public:
     int rowOfId(int sellingId) const;
     /// The sum of the amount column (the footer).
     double total() const;
+    /// The kind of entries shown; an amount typed into a view of one kind keeps that kind.
+    void setKind(TAccountingState kind) { m_kind = kind; }
+    TAccountingState kind() const { return m_kind; }
 
     /// An amount as the grid shows it: two decimals in the user's notation.
     static QString amountText(double amount);
     /// An amount typed by the user, in the user's or the C notation; 0 when it is not a number.
     static double parseAmount(const QString &text);
+    /// A typed amount as booked in a view of the kind: an expense below 0 and an income above it
+    /// whatever sign was typed; with all kinds shown, the sign typed holds. Rounded to cents.
+    static double bookedAmount(TAccountingState kind, double typed);
 
 signals:
     /// The sum changed (a row came, went, or its amount changed).
@@ -58,4 +64,5 @@ signals:
 private:
     TdmMarket &m_dm;
     std::vector<TExpenseEntry> m_rows;
+    TAccountingState m_kind = asAll;
 };

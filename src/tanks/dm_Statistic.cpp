@@ -27,9 +27,10 @@ TdmStatistic::TdmStatistic(TfyConnection &dbFinn, QObject *parent)
     , trRead(dbFinn, QStringLiteral("trStatisticRead"))
     , qryPower(dbFinn, trRead, QStringLiteral("qryPower"))
     , spGetTankKwhCost(dbFinn, trRead, QStringLiteral("SP_GETTANKKWHCOST"))
+    , spGetTankEquipmentKwh(dbFinn, trRead, QStringLiteral("SP_GETTANKEQUIPMENTKWH"))
 {
     setObjectName(QStringLiteral("dmStatistic"));
-    sqlPowerEntryExists.setSql(QStringLiteral("select 1 as RESULT\n"
+    sqlPowerEntryExists.setSql(QStringLiteral("select 1 as RESULT, t.kwh, t.cost\n"
                                               "  from tank_power t\n"
                                               " where t.tank_id = :tank_id\n"
                                               "   and t.created = :created"));
@@ -44,13 +45,30 @@ TdmStatistic::~TdmStatistic() = default;
 
 bool TdmStatistic::PowerEntryExists(int tankId, const QDate &date)
 {
+    return PowerEntry(tankId, date).has_value();
+}
+
+std::optional<TPowerEntry> TdmStatistic::PowerEntry(int tankId, const QDate &date)
+{
     trPower.start();
+    TfyCloseGuard closer(sqlPowerEntryExists);
     sqlPowerEntryExists.setParam(QStringLiteral("tank_id"), tankId);
     sqlPowerEntryExists.setParam(QStringLiteral("created"), date);
     sqlPowerEntryExists.open();
-    const bool exists = !sqlPowerEntryExists.eof() && sqlPowerEntryExists.field(0).toInt() == 1;
-    sqlPowerEntryExists.close();
-    return exists;
+    if (sqlPowerEntryExists.eof() || sqlPowerEntryExists.field(QStringLiteral("RESULT")).toInt() != 1)
+        return std::nullopt;
+    TPowerEntry entry;
+    entry.kwh = sqlPowerEntryExists.field(QStringLiteral("KWH")).toDouble();
+    entry.cost = sqlPowerEntryExists.field(QStringLiteral("COST"));
+    return entry;
+}
+
+double TdmStatistic::EquipmentKwh(int tankId)
+{
+    const TReadScope read(trRead);
+    spGetTankEquipmentKwh.setParam(QStringLiteral("TANK_ID"), tankId);
+    spGetTankEquipmentKwh.execute();
+    return spGetTankEquipmentKwh.output(QStringLiteral("KWH")).toDouble();
 }
 
 void TdmStatistic::writeEntry(int tankId, double cost, double kwh, const QDate &date)

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class TfyConnection;
@@ -19,6 +20,13 @@ struct TPowerRow
     QDate created;
     double kwh = 0;
     QVariant cost; // cents per kWh; null when the entry has none
+};
+
+/// A tank's consumption entry of one day: kWh per day and the price in cents per kWh (null: none).
+struct TPowerEntry
+{
+    double kwh = 0;
+    QVariant cost;
 };
 
 /// A range's totals: kWh and cost in cents.
@@ -44,6 +52,11 @@ public:
 
     /// Whether the tank has an entry for the day; leaves trPower active for the write that follows.
     bool PowerEntryExists(int tankId, const QDate &date);
+    /// The tank's entry of the day, if it has one; leaves trPower active like PowerEntryExists.
+    std::optional<TPowerEntry> PowerEntry(int tankId, const QDate &date);
+    /// The kWh per day the tank's equipment uses as assigned now, as the database computes it for
+    /// an entry without kWh.
+    double EquipmentKwh(int tankId);
     /// Records the tank's consumption from the day on (an entry of that day is replaced). A kWh of
     /// 0 lets the database compute it from the equipment, a cost of 0 takes the price in force.
     void InsertPowerEntry(int tankId, double cost, double kwh, const QDate &date);
@@ -78,6 +91,7 @@ protected:
     TfyTransaction trRead;
     TfyQuery qryPower;
     TfyStoredProc spGetTankKwhCost;
+    TfyStoredProc spGetTankEquipmentKwh;
 
 private:
     void writeEntry(int tankId, double cost, double kwh, const QDate &date);

@@ -106,6 +106,11 @@ void TfrmConfigPower::SetMode(int mode, const QDate &date, double kwh, double co
         dpDate->setEnabled(false);
         edKWh->setText(FormatDecimal(kwh, 3));
         edCost->setText(FormatDecimal(cost, 2));
+    } else if (mode == pmNew) {
+        // A new entry starts from what the tank's equipment uses, as the database would record it.
+        const int tankId = TdmTanks::GetCurrentTankId();
+        if (tankId > 0)
+            edKWh->setText(FormatDecimal(m_dm.EquipmentKwh(tankId), 3));
     }
     m_loading = false;
     m_changed = false;
@@ -138,10 +143,13 @@ bool TfrmConfigPower::save(int tankId, double cost, double kwh, const QDate &dat
             m_dm.UpdatePowerEntry(tankId, cost, kwh, date);
             return true;
         }
-        if (m_dm.PowerEntryExists(tankId, date)) {
-            const QString day = QLocale().toString(date, QLocale::ShortFormat);
-            if (ShowProgramMessage(FormatProgramText(179, day), mtConfirmation, {mbOK, mbAbort}, mbAbort, 0)
-                != mrOk)
+        if (const std::optional<TPowerEntry> stored = m_dm.PowerEntry(tankId, date)) {
+            // Name the entry that would go: it may be one the keeper never made by hand.
+            const QString question = FormatProgramText(409,
+                                                       QLocale().toString(date, QLocale::ShortFormat),
+                                                       FormatDecimal(stored->kwh, 3),
+                                                       FormatDecimal(kwh, 3));
+            if (ShowProgramMessage(question, mtConfirmation, {mbOK, mbAbort}, mbAbort, 0) != mrOk)
                 return false;
             m_dm.UpdatePowerEntry(tankId, cost, kwh, date);
             return true;

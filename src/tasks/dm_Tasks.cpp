@@ -227,7 +227,7 @@ bool TdmTasks::GetRecurrence(int recurrenceId, TRecurrenceRec &rec)
 }
 
 QDate TdmTasks::ComputeNextMaturity(
-    int typeId, int rithm, int dayOfMonth, int dayOfWeek, const QDate &startDate)
+    int typeId, int rithm, int dayOfMonth, int dayOfWeek, const QDate &startDate, const QDate &notBefore)
 {
     TfyReadGuard scope(trRead);
     spComputeNextMaturity.setParam(QStringLiteral("START_DATE"), dateOrNull(startDate));
@@ -235,8 +235,20 @@ QDate TdmTasks::ComputeNextMaturity(
     spComputeNextMaturity.setParam(QStringLiteral("RITHM"), rithm);
     spComputeNextMaturity.setParam(QStringLiteral("DAYOFWEEK"), nullIfNotPositive(dayOfWeek));
     spComputeNextMaturity.setParam(QStringLiteral("DAYOFMONTH"), nullIfNotPositive(dayOfMonth));
+    spComputeNextMaturity.setParam(QStringLiteral("NOT_BEFORE"), dateOrNull(notBefore));
     spComputeNextMaturity.execute();
     return spComputeNextMaturity.output(QStringLiteral("RES")).toDate();
+}
+
+QList<QDate> TdmTasks::GetDueDays(int tankId, const QDate &from, const QDate &to)
+{
+    QList<QDate> days;
+    if (tankId <= 0)
+        return days;
+    for (const TTaskRec &task : GetTasks(tankId, tsOpenOnly, false, from, to))
+        if (days.isEmpty() || days.last() != task.Due)
+            days.append(task.Due); // the procedure lists by due date
+    return days;
 }
 
 std::vector<TOverdueTaskRec> TdmTasks::GetOverdueTasks()

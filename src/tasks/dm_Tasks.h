@@ -5,6 +5,7 @@
 #include "db/fy_Transaction.h"
 
 #include <QDate>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -111,8 +112,16 @@ public:
         int recurrenceId, int typeId, int rithm, int dayOfWeek, int dayOfMonth, TfyTransaction &transaction);
     /// The rule; false when there is none.
     bool GetRecurrence(int recurrenceId, TRecurrenceRec &rec);
-    /// The next due date of a rule after startDate; days of 0 or less are not given.
-    QDate ComputeNextMaturity(int typeId, int rithm, int dayOfMonth, int dayOfWeek, const QDate &startDate);
+    /// The due date of a rule started on startDate: the first date of its series not before
+    /// notBefore (invalid: startDate). The database's one rule; days of 0 or less are not given.
+    QDate ComputeNextMaturity(int typeId,
+                              int rithm,
+                              int dayOfMonth,
+                              int dayOfWeek,
+                              const QDate &startDate,
+                              const QDate &notBefore = {});
+    /// The days of the period on which open tasks of the tank are due.
+    QList<QDate> GetDueDays(int tankId, const QDate &from, const QDate &to);
     /// Tanks with overdue tasks, as vw_overduetask lists them.
     std::vector<TOverdueTaskRec> GetOverdueTasks();
     /// Tasks of a tank due in the period whose title or comment matches (finished: 0 open, 1

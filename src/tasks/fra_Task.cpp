@@ -12,6 +12,7 @@
 #include "ui/fy_ThemeIcon.h"
 
 #include <QAction>
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,6 +24,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTextCharFormat>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -192,6 +194,36 @@ void TfraTask::Reload()
     }
     m_model->setRows(m_dm.GetTasks(m_tankId, m_stateFilter, showExpired(), m_from, m_to));
     m_model->setInputLine(true);
+}
+
+void TfraTask::SetCalendar(QCalendarWidget *calendar)
+{
+    m_calendar = calendar;
+    if (!calendar)
+        return;
+    // Every change of the rows may move a due day; the month shown follows SetPeriod.
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TfraTask::markDueDays, Qt::UniqueConnection);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &TfraTask::markDueDays, Qt::UniqueConnection);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &TfraTask::markDueDays, Qt::UniqueConnection);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &TfraTask::markDueDays, Qt::UniqueConnection);
+    connect(
+        calendar, &QCalendarWidget::currentPageChanged, this, &TfraTask::markDueDays, Qt::UniqueConnection);
+    markDueDays();
+}
+
+void TfraTask::markDueDays()
+{
+    if (!m_calendar)
+        return;
+    m_calendar->setDateTextFormat(QDate(), QTextCharFormat()); // forgets the marks of before
+    if (m_tankId <= 0)
+        return;
+    const QDate first(m_calendar->yearShown(), m_calendar->monthShown(), 1);
+    QTextCharFormat due;
+    due.setFontWeight(QFont::Bold);
+    due.setForeground(m_calendar->palette().color(QPalette::Highlight));
+    for (const QDate &day : m_dm.GetDueDays(m_tankId, first, first.addMonths(1).addDays(-1)))
+        m_calendar->setDateTextFormat(day, due);
 }
 
 QString TfraTask::PeriodCaption(const TdmTasks &dm, const QDate &date)

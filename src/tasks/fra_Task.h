@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class QAction;
+class QCalendarWidget;
 class QMenu;
 class QPrinter;
 class QTableView;
@@ -37,6 +38,9 @@ public:
     QDate PeriodTo() const { return m_to; }
     /// Reads the list again (nothing without a tank).
     void Reload();
+    /// The month calendar beside the list: the days of its month with open tasks due are shown
+    /// bold in the highlight colour, kept up to date with the list.
+    void SetCalendar(QCalendarWidget *calendar);
 
     /// The caption of a period's month: "<month name> <year>".
     static QString PeriodCaption(const TdmTasks &dm, const QDate &date);
@@ -90,10 +94,12 @@ private:
     bool writeNew(TTaskRec &task);
     int selectedRow() const;
     void showError(const std::exception &error);
+    void markDueDays();
 
     TdmTasks &m_dm;
     TfyTaskGridModel *m_model;
     QPointer<QMenu> m_popup;
+    QPointer<QCalendarWidget> m_calendar;
     int m_tankId = 0;
     int m_stateFilter = tsAll;
     QDate m_from;

@@ -18,6 +18,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr int kMaxTitle = 255;
 constexpr int kMaxComment = 2000;
@@ -255,20 +257,26 @@ TRecurrenceRec TfrmConfigTask::rule() const
     return rec;
 }
 
-void TfrmConfigTask::updateNextMaturity()
+QDate TfrmConfigTask::dueDate() const
 {
     const QDate date = dpDate->date();
-    QDate next = date;
-    if (chbRecurrent->isChecked()) {
-        const TRecurrenceRec r = rule();
-        const bool complete =
-            r.Rithm > 0
-            && (r.TypeId == rtDays || (r.TypeId == rtMonthDay && r.DayOfMonth > 0)
-                || ((r.TypeId == rtWeeks || r.TypeId == rtMonthWeekday) && r.DayOfWeek > 0));
-        if (complete)
-            next = m_dm.ComputeNextMaturity(r.TypeId, r.Rithm, r.DayOfMonth, r.DayOfWeek, date);
-    }
-    edNextMaturity->setText(QLocale().toString(next, QLocale::ShortFormat));
+    if (!chbRecurrent->isChecked())
+        return date;
+    const TRecurrenceRec r = rule();
+    const bool complete = r.Rithm > 0
+                          && (r.TypeId == rtDays || (r.TypeId == rtMonthDay && r.DayOfMonth > 0)
+                              || ((r.TypeId == rtWeeks || r.TypeId == rtMonthWeekday) && r.DayOfWeek > 0));
+    if (!complete)
+        return date;
+    // A new series started in the past is next due from today on; a stored task keeps its place
+    // in its series, overdue or not.
+    const QDate notBefore = m_isNew ? std::max(date, QDate::currentDate()) : date;
+    return m_dm.ComputeNextMaturity(r.TypeId, r.Rithm, r.DayOfMonth, r.DayOfWeek, date, notBefore);
+}
+
+void TfrmConfigTask::updateNextMaturity()
+{
+    edNextMaturity->setText(QLocale().toString(dueDate(), QLocale::ShortFormat));
 }
 
 bool TfrmConfigTask::validate()
@@ -303,7 +311,7 @@ void TfrmConfigTask::save()
     TTaskRec task = m_task;
     task.Title = edSubject->text().trimmed();
     task.Comment = memComment->toPlainText();
-    task.Due = dpDate->date();
+    task.Due = dueDate(); // what the dialog showed as the next due date
     task.Finished = chbFinished->isChecked();
     TfyTransaction &tr = m_dm.trTask;
     if (!chbRecurrent->isChecked()) {

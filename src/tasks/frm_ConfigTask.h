@@ -66,6 +66,8 @@ public slots:
 private:
     /// The rule the controls describe.
     TRecurrenceRec rule() const;
+    /// The date the task is due on: the date itself, or the first date of its rule from it on.
+    QDate dueDate() const;
     void updateRecurrenceControls();
     void updateNextMaturity();
     bool validate();

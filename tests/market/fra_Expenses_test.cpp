@@ -9,6 +9,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QTableView>
 
@@ -202,4 +203,50 @@ TEST_F(ExpensesTest, TheGridTakesNewAndChangedEntries)
     EXPECT_DOUBLE_EQ(stored(food), -20);
     EXPECT_DOUBLE_EQ(frame.Total(), 80);
     EXPECT_TRUE(frame.lblSum->text().endsWith(TfyExpensesModel::amountText(80)));
+}
+
+TEST_F(ExpensesTest, ATypedAmountTakesTheKindOfTheViewItIsTypedIn)
+{
+    struct GermanNumbers // as the program runs
+    {
+        QLocale saved;
+        GermanNumbers() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+        ~GermanNumbers() { QLocale::setDefault(saved); }
+    } german;
+    TfraExpenses frame(*dm, QDate(2024, 1, 1), QDate(2024, 2, 29));
+    frame.dteNewDate->setDate(QDate(2024, 2, 10));
+    struct Case
+    {
+        const char *what;
+        TAccountingState kind;
+        const char *typed;
+        double booked;
+    };
+    const Case cases[] = {
+        {"expenses view, no sign", asExpenses, "7,49", -7.49},
+        {"expenses view, minus typed", asExpenses, "-7,49", -7.49},
+        {"income view, no sign", asIncome, "7,49", 7.49},
+        {"income view, minus typed", asIncome, "-7,49", 7.49},
+        {"all view, no sign", asAll, "7,49", 7.49},
+        {"all view, minus typed", asAll, "-7,49", -7.49},
+        {"expenses view, not a number", asExpenses, "sieben", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        frame.SetKind(c.kind);
+        frame.edtNewTitle->setText(QStringLiteral("Futter"));
+        frame.edtNewAmount->setText(QLatin1String(c.typed));
+        ASSERT_TRUE(frame.AddInputLine());
+        const TExpenseEntry added = frame.model()->entryAt(frame.RowCount() - 1);
+        EXPECT_DOUBLE_EQ(added.Amount, c.booked);
+        EXPECT_DOUBLE_EQ(stored(added.SellingId), c.booked);
+    }
+
+    // Changing the amount of a row keeps the kind of the view as well.
+    frame.SetKind(asExpenses);
+    TfyExpensesModel &model = *frame.model();
+    const int row = model.rowOfId(food);
+    ASSERT_GE(row, 0);
+    EXPECT_TRUE(model.setData(model.index(row, TfyExpensesModel::NxColSum), QStringLiteral("20")));
+    EXPECT_DOUBLE_EQ(stored(food), -20);
 }

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QToolTip>
 
+#include <cmath>
+
 namespace {
 std::unique_ptr<TfrmConfigPower> makeDialog(TdmStatistic &dm)
 {
@@ -80,7 +82,10 @@ TEST_F(PowerDialogTest, ANewEntryOnATakenDayAsksBeforeReplacing)
     dialog->accept();
     EXPECT_EQ(dialog->result(), 0);
     ASSERT_EQ(texts->shown.size(), 1u);
-    EXPECT_EQ(texts->shown[0].text, QStringLiteral("T179:") + QLocale().toString(day, QLocale::ShortFormat));
+    EXPECT_EQ(texts->shown[0].text,
+              QStringLiteral("T409:") + QLocale().toString(day, QLocale::ShortFormat) + QLatin1Char('|')
+                  + FormatDecimal(1, 3) + QLatin1Char('|') + FormatDecimal(2.5, 3))
+        << "the question names the entry it would replace";
     EXPECT_EQ(texts->shown[0].defaultButton, mbAbort);
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select kwh from tank_power")).toDouble(), 1);
     EXPECT_TRUE(recorder.of(FYM_TANK_CHANGED).empty());
@@ -92,6 +97,49 @@ TEST_F(PowerDialogTest, ANewEntryOnATakenDayAsksBeforeReplacing)
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select cost from tank_power")).toDouble(), 30);
     EXPECT_EQ(recorder.of(FYM_TANK_CHANGED).size(), 1u);
     EXPECT_FALSE(statistic->trPower.active());
+}
+
+TEST_F(PowerDialogTest, ANewEntryProposesWhatTheEquipmentUsesAndNamesTheEntryOfTheTank)
+{
+    // A lamp of the catalogue, 2 of them 10 hours a day, assigned today as the tank dialog does:
+    // that assignment itself records today's entry.
+    const int lamp = tanks->FindLampByKey(QStringLiteral("LMP-JBL-SN22"));
+    ASSERT_GT(lamp, 0);
+    tanks->AddTankLamp(tank, lamp, tanks->trTank, QDate::currentDate(), 10, 2);
+    tanks->trTank.commit();
+    const double watts =
+        scalar(QStringLiteral("select power from lamp where lamp_id = %1").arg(lamp)).toDouble();
+    const double expected = std::round(watts * 2 * 10) / 1000;
+    ASSERT_GT(expected, 0);
+    ASSERT_EQ(entries(), 1);
+
+    auto dialog = makeDialog(*statistic);
+    dialog->SetMode(TfrmConfigPower::pmNew);
+    EXPECT_EQ(dialog->edKWh->text(), FormatDecimal(expected, 3));
+    EXPECT_FALSE(dialog->Changed()) << "a proposal is no change of the keeper's";
+
+    dialog->edKWh->setText(FormatDecimal(expected + 0.5, 3));
+    texts->answers = {mrAbort};
+    dialog->accept();
+    EXPECT_EQ(dialog->result(), 0);
+    ASSERT_EQ(texts->shown.size(), 1u);
+    EXPECT_EQ(texts->shown[0].text,
+              QStringLiteral("T409:") + QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)
+                  + QLatin1Char('|') + FormatDecimal(expected, 3) + QLatin1Char('|')
+                  + FormatDecimal(expected + 0.5, 3));
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select kwh from tank_power")).toDouble(), expected);
+
+    // Without equipment the proposal is 0, which the dialog still refuses at the field.
+    const int bare = newTank(QStringLiteral("Leer"));
+    TdmTanks::SetCurrentTankId(bare);
+    auto empty = makeDialog(*statistic);
+    empty->SetMode(TfrmConfigPower::pmNew);
+    EXPECT_EQ(empty->edKWh->text(), FormatDecimal(0, 3));
+    QToolTip::hideText();
+    empty->accept();
+    EXPECT_EQ(empty->result(), 0);
+    EXPECT_TRUE(balloon().contains(QStringLiteral("T58:T415"))) << balloon().toStdString();
+    EXPECT_EQ(count(QStringLiteral("select count(*) from tank_power where tank_id = %1").arg(bare)), 0);
 }
 
 TEST_F(PowerDialogTest, ANewEntryWithoutPriceTakesThePriceInForce)

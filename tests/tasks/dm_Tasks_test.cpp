@@ -10,34 +10,73 @@ QDate d(const char *iso)
 }
 } // namespace
 
-TEST_F(TasksTest, NextDueDateOfEveryKindOfRule)
+TEST_F(TasksTest, TheDueDateOfEveryKindOfRule)
 {
     struct Case
     {
         const char *what;
         int type, rithm, dayOfMonth, dayOfWeek;
-        const char *start, *next;
+        const char *start, *notBefore, *due;
     };
     const Case cases[] = {
-        {"days across a month end", rtDays, 3, 0, 0, "2026-01-30", "2026-02-02"},
-        {"days onto a leap day", rtDays, 2, 0, 0, "2028-02-27", "2028-02-29"},
-        {"2 weeks from the weekday itself", rtWeeks, 2, 0, 1, "2026-01-05", "2026-01-19"},
-        {"1 week from midweek", rtWeeks, 1, 0, 1, "2026-01-07", "2026-01-12"},
-        {"2 weeks on Sunday from Saturday", rtWeeks, 2, 0, 7, "2026-01-10", "2026-01-18"},
-        {"day 31 in February", rtMonthDay, 1, 31, 0, "2026-01-31", "2026-02-28"},
-        {"day 31 in a leap February", rtMonthDay, 1, 31, 0, "2028-01-15", "2028-02-29"},
-        {"2 months over the year end", rtMonthDay, 2, 15, 0, "2026-11-20", "2027-01-15"},
-        {"2nd Tuesday of this month", rtMonthWeekday, 2, 0, 2, "2026-01-01", "2026-01-13"},
-        {"2nd Tuesday from itself", rtMonthWeekday, 2, 0, 2, "2026-01-13", "2026-02-10"},
-        {"4th Friday of the next year", rtMonthWeekday, 4, 0, 5, "2026-12-31", "2027-01-22"},
-        {"1st Monday from Sunday", rtMonthWeekday, 1, 0, 1, "2026-01-04", "2026-01-05"},
-        {"no count", rtDays, 0, 0, 0, "2026-03-01", "2026-03-01"},
-        {"weeks without a weekday", rtWeeks, 1, 0, 0, "2026-03-01", "2026-03-01"},
+        {"daily: the start itself", rtDays, 2, 0, 0, "2026-12-13", nullptr, "2026-12-13"},
+        {"daily from a past start", rtDays, 3, 0, 0, "2026-01-30", "2026-02-03", "2026-02-05"},
+        {"daily onto a leap day", rtDays, 2, 0, 0, "2028-02-27", "2028-02-28", "2028-02-29"},
+        {"weekly on Saturday from Sunday", rtWeeks, 1, 0, 6, "2026-12-13", nullptr, "2026-12-19"},
+        {"2 weeks from the weekday itself", rtWeeks, 2, 0, 1, "2026-01-05", nullptr, "2026-01-05"},
+        {"2 weeks, the day after", rtWeeks, 2, 0, 1, "2026-01-05", "2026-01-06", "2026-01-19"},
+        {"2 weeks from a past start", rtWeeks, 2, 0, 1, "2025-12-01", "2026-12-13", "2026-12-14"},
+        {"day 31 in February", rtMonthDay, 1, 31, 0, "2026-02-01", nullptr, "2026-02-28"},
+        {"day 31 in a leap February", rtMonthDay, 1, 31, 0, "2028-02-01", nullptr, "2028-02-29"},
+        {"day 31 after a short month", rtMonthDay, 1, 31, 0, "2026-02-28", "2026-03-01", "2026-03-31"},
+        {"day 29 a year after a leap day", rtMonthDay, 12, 29, 0, "2028-02-29", "2028-03-01", "2029-02-28"},
+        {"day 29 four years on", rtMonthDay, 12, 29, 0, "2028-02-29", "2031-03-01", "2032-02-29"},
+        {"a day already past this month", rtMonthDay, 2, 15, 0, "2026-11-20", nullptr, "2026-12-15"},
+        {"2 months over the year end", rtMonthDay, 2, 15, 0, "2026-11-20", "2026-12-16", "2027-02-15"},
+        {"monthly from a past start", rtMonthDay, 3, 10, 0, "2024-01-10", "2026-12-13", "2027-01-10"},
+        {"2nd Tuesday of this month", rtMonthWeekday, 2, 0, 2, "2026-01-01", nullptr, "2026-01-13"},
+        {"2nd Tuesday from itself", rtMonthWeekday, 2, 0, 2, "2026-01-13", nullptr, "2026-01-13"},
+        {"2nd Tuesday, the day after", rtMonthWeekday, 2, 0, 2, "2026-01-13", "2026-01-14", "2026-02-10"},
+        {"4th Friday of the next year", rtMonthWeekday, 4, 0, 5, "2026-12-31", nullptr, "2027-01-22"},
+        {"1st Monday from Sunday", rtMonthWeekday, 1, 0, 1, "2026-01-04", nullptr, "2026-01-05"},
+        {"no count", rtDays, 0, 0, 0, "2026-03-01", "2026-04-01", "2026-03-01"},
+        {"weeks without a weekday", rtWeeks, 1, 0, 0, "2026-03-01", nullptr, "2026-03-01"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(tasks->ComputeNextMaturity(c.type, c.rithm, c.dayOfMonth, c.dayOfWeek, d(c.start)),
-                  d(c.next));
+        const QDate notBefore = c.notBefore ? d(c.notBefore) : QDate();
+        EXPECT_EQ(
+            tasks->ComputeNextMaturity(c.type, c.rithm, c.dayOfMonth, c.dayOfWeek, d(c.start), notBefore),
+            d(c.due));
+    }
+}
+
+TEST_F(TasksTest, ATaskDoneTodayIsNextDueAfterToday)
+{
+    struct Case
+    {
+        const char *what;
+        int type, rithm, dayOfMonth, dayOfWeek;
+        QDate due, next;
+    };
+    const QDate t = today();
+    const Case cases[] = {
+        {"every 3 days, 3 days late", rtDays, 3, 0, 0, t.addDays(-3), t.addDays(3)},
+        {"daily, due today", rtDays, 1, 0, 0, t, t.addDays(1)},
+        {"weekly, due today", rtWeeks, 1, 0, t.dayOfWeek(), t, t.addDays(7)},
+        {"monthly, a month late", rtMonthDay, 1, t.day(), 0, t.addMonths(-1), t.addMonths(1)},
+        {"due in a week, done early", rtDays, 7, 0, 0, t.addDays(7), t.addDays(14)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        runScript(QStringLiteral("delete from tasks;"));
+        const int rule = addRule(c.type, c.rithm, c.dayOfWeek, c.dayOfMonth);
+        const int id = addTask(QStringLiteral("Wasserwechsel"), c.due, false, rule);
+        tasks->UpdateTask(
+            tankId, id, QStringLiteral("Wasserwechsel"), QString(), c.due, rule, true, tasks->trTask, true);
+        const auto open = tasks->GetTasks(tankId, tsOpenOnly, true, t.addYears(-1), t.addYears(1));
+        ASSERT_EQ(open.size(), 1u);
+        EXPECT_EQ(open[0].Due, c.next);
     }
 }
 

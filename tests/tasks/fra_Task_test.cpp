@@ -6,10 +6,12 @@
 #include "tasks/fy_TaskGridModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QCalendarWidget>
 #include <QColor>
 #include <QFont>
 #include <QItemSelectionModel>
 #include <QTableView>
+#include <QTextCharFormat>
 
 namespace {
 using Col = TfyTaskGridModel::Column;
@@ -201,4 +203,44 @@ TEST_F(TaskFrameTest, PeriodCaptionAndPrintableRows)
     addTask(QStringLiteral("<b>Pumpe</b>"), today());
     show(tsAll);
     EXPECT_TRUE(frame->TasksAsHtml().contains(QStringLiteral("&lt;b&gt;Pumpe")));
+}
+
+TEST_F(TaskFrameTest, TheCalendarMarksTheDaysWithOpenTasksDueInTheMonthShown)
+{
+    const QDate month(2026, 3, 1);
+    addTask(QStringLiteral("Wasserwechsel"), QDate(2026, 3, 7));
+    addTask(QStringLiteral("Düngen"), QDate(2026, 3, 7));
+    addTask(QStringLiteral("Erledigt"), QDate(2026, 3, 12), true);
+    addTask(QStringLiteral("April"), QDate(2026, 4, 2));
+    const int other = newTank(QStringLiteral("Keller"));
+    addTask(QStringLiteral("Anderes Becken"), QDate(2026, 3, 20), false, 0, other);
+
+    QCalendarWidget calendar;
+    calendar.setCurrentPage(month.year(), month.month());
+    frame->SetCalendar(&calendar);
+    frame->SetPeriod(month, month.addMonths(1).addDays(-1));
+    frame->SetTank(tankId);
+    auto marked = [&calendar](const QDate &day) {
+        return calendar.dateTextFormat(day).fontWeight() == QFont::Bold;
+    };
+    EXPECT_TRUE(marked(QDate(2026, 3, 7)));
+    EXPECT_FALSE(marked(QDate(2026, 3, 12))) << "finished";
+    EXPECT_FALSE(marked(QDate(2026, 3, 20))) << "another tank's";
+    EXPECT_FALSE(marked(QDate(2026, 4, 2))) << "not the month shown";
+
+    // The next month: the marks follow the page.
+    calendar.setCurrentPage(2026, 4);
+    frame->SetPeriod(QDate(2026, 4, 1), QDate(2026, 4, 30));
+    EXPECT_TRUE(marked(QDate(2026, 4, 2)));
+    EXPECT_FALSE(marked(QDate(2026, 3, 7)));
+
+    // A task typed into the list marks its day at once.
+    auto &model = frame->model();
+    model.setData(model.index(model.taskRowCount(), TfyTaskGridModel::FTgColDate), QDate(2026, 4, 9));
+    ASSERT_TRUE(model.setData(model.index(model.taskRowCount(), TfyTaskGridModel::FTgColSubject),
+                              QStringLiteral("Neu")));
+    EXPECT_TRUE(marked(QDate(2026, 4, 9)));
+
+    frame->SetTank(0);
+    EXPECT_FALSE(marked(QDate(2026, 4, 2))) << "no tank, no marks";
 }

@@ -116,17 +116,17 @@ TEST_F(TaskDialogTest, LimitsAndPreview)
     EXPECT_EQ(window->edDays2->value(), 31);
     EXPECT_FALSE(window->rbWeek->isEnabled()) << "rule controls only with a recurrence";
 
-    const QDate monday(2026, 1, 5);
-    window->dpDate->setDate(monday);
+    const QDate sunday(2098, 12, 28); // a start after today, so that only the rule moves it
+    window->dpDate->setDate(sunday);
     window->chbRecurrent->setChecked(true);
     EXPECT_TRUE(window->rbWeek->isEnabled());
     window->rbWeek->setChecked(true);
-    EXPECT_EQ(window->edNextMaturity->text(), QLocale().toString(monday, QLocale::ShortFormat)) << "0 weeks";
+    EXPECT_EQ(window->edNextMaturity->text(), QLocale().toString(sunday, QLocale::ShortFormat)) << "0 weeks";
     window->edWeek->setValue(2);
     window->cmbDays1->setCurrentIndex(0);
-    EXPECT_EQ(window->edNextMaturity->text(), QLocale().toString(QDate(2026, 1, 19), QLocale::ShortFormat));
+    EXPECT_EQ(window->edNextMaturity->text(), QLocale().toString(QDate(2098, 12, 29), QLocale::ShortFormat));
     window->chbRecurrent->setChecked(false);
-    EXPECT_EQ(window->edNextMaturity->text(), QLocale().toString(monday, QLocale::ShortFormat));
+    EXPECT_EQ(window->edNextMaturity->text(), QLocale().toString(sunday, QLocale::ShortFormat));
 }
 
 TEST_F(TaskDialogTest, RulesAreWrittenRewrittenAndTakenOff)
@@ -183,4 +183,67 @@ TEST_F(TaskDialogTest, ANewFinishedRecurringTaskGetsItsSuccessor)
     EXPECT_EQ(count(QStringLiteral("select count(*) from tasks where finished = 1")), 1);
     EXPECT_EQ(scalar(QStringLiteral("select due from tasks where finished = 0")).toDate(),
               today().addDays(3));
+}
+
+TEST_F(TaskDialogTest, TheListShowsTheDueDateTheDialogShowed)
+{
+    struct Case
+    {
+        const char *what;
+        QDate start;
+        std::function<void(TfrmConfigTask &)> rule;
+    };
+    const QDate t = today();
+    const Case cases[] = {
+        {"weekly on Saturday",
+         t,
+         [](TfrmConfigTask &w) {
+             w.rbWeek->setChecked(true);
+             w.edWeek->setValue(1);
+             w.cmbDays1->setCurrentIndex(5);
+         }},
+        {"every 10 days from a past start",
+         t.addDays(-25),
+         [](TfrmConfigTask &w) {
+             w.rbDays->setChecked(true);
+             w.edDay->setValue(10);
+         }},
+        {"day 31 of every month",
+         t.addDays(3),
+         [](TfrmConfigTask &w) {
+             w.rbMonat1->setChecked(true);
+             w.edMonat->setValue(1);
+             w.edDays2->setValue(31);
+         }},
+        {"no rule", t.addDays(-2), [](TfrmConfigTask &) {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        runScript(QStringLiteral("delete from tasks;"));
+        auto window = openNew();
+        window->edSubject->setText(QStringLiteral("Filter reinigen"));
+        window->dpDate->setDate(c.start);
+        window->chbRecurrent->setChecked(QLatin1String(c.what) != QLatin1String("no rule"));
+        c.rule(*window);
+        const QString shown = window->edNextMaturity->text();
+        window->accept();
+        ASSERT_EQ(window->result(), mrOk);
+
+        const auto listed = tasks->GetTasks(tankId, tsAll, true, t.addYears(-1), t.addYears(1));
+        ASSERT_EQ(listed.size(), 1u);
+        EXPECT_EQ(QLocale().toString(listed[0].Due, QLocale::ShortFormat), shown);
+        EXPECT_EQ(listed[0].Due, window->Task().Due);
+        if (window->Task().RecurrenceId > 0) {
+            EXPECT_GE(listed[0].Due, t) << "a new series is next due from today on";
+            EXPECT_GE(listed[0].Due, c.start);
+        } else {
+            EXPECT_EQ(listed[0].Due, c.start) << "a task without a rule is due on its date, overdue or not";
+        }
+
+        // Opening the stored task again shows and keeps the same date.
+        auto edit = open(window->Task());
+        EXPECT_EQ(edit->edNextMaturity->text(), shown);
+        edit->accept();
+        EXPECT_EQ(tasks->GetTasks(tankId, tsAll, true, t.addYears(-1), t.addYears(1))[0].Due, listed[0].Due);
+    }
 }
