@@ -29,6 +29,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr int TxtWindowCaption = 640;
 constexpr int TxtNew = 641;
@@ -144,9 +146,11 @@ TfrmWater::TfrmWater(TdmSpecies &dm, QWidget *parent)
     WaterGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     KeepTextColourInSelection(WaterGrid);
     for (int c = 0; c < TfyWaterTypeModel::colCount; ++c) {
-        const int width = c == TfyWaterTypeModel::colAssigned ? kCheckWidth
-                          : c == TfyWaterTypeModel::colTitle  ? kTitleWidth
-                                                              : kValueWidth;
+        int width = c == TfyWaterTypeModel::colAssigned ? kCheckWidth
+                    : c == TfyWaterTypeModel::colTitle  ? kTitleWidth
+                                                        : kValueWidth;
+        // Never narrower than the header: a cut caption reads as another word.
+        width = std::max(width, WaterGrid->horizontalHeader()->sectionSizeHint(c));
         WaterGrid->setColumnWidth(c, width);
         FooterGrid->resizeSection(c, width);
     }
