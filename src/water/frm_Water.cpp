@@ -151,6 +151,11 @@ TfrmWater::TfrmWater(TdmSpecies &dm, QWidget *parent)
                                                         : kValueWidth;
         // Never narrower than the header: a cut caption reads as another word.
         width = std::max(width, WaterGrid->horizontalHeader()->sectionSizeHint(c));
+        if (c >= 2) { // a parameter's min and max share its caption above them
+            const int group = 2 + (c - 2) / 2;
+            width = std::max(width, (HeaderGrid->sectionSizeHint(group) + 1) / 2);
+            HeaderGrid->resizeSection(group, (c % 2 == 0 ? 0 : HeaderGrid->sectionSize(group)) + width);
+        }
         WaterGrid->setColumnWidth(c, width);
         FooterGrid->resizeSection(c, width);
     }
