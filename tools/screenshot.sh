@@ -1,12 +1,50 @@
 #!/bin/bash
-# Renders the main window into a picture: bash tools/screenshot.sh [file.png] [view code]
+# Renders the main window, or one of its dialogs, into a picture:
+#   bash tools/screenshot.sh [file.png] [view code]       the main window showing a view (default 1)
+#   bash tools/screenshot.sh file.png dialog:<name>        a dialog, opened the way a keeper opens it
+#   bash tools/screenshot.sh folder dialogs                every dialog it knows, <folder>/<name>.png
+#   bash tools/screenshot.sh --list                        the names of the dialogs it knows
 # Needs a build (bash tools/setup.sh test, or ninja -C build). The window shows the shipped database
 # with one tank, a little stock and a week of diary, in the German texts of the built language pack.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+shoot() { # file view
+    local log
+    log="$(mktemp)"
+    if ! FY_SCREENSHOT="$1" FY_SCREENSHOT_VIEW="$2" \
+        FY_SCREENSHOT_PACK="$PWD/build/bin/Languages/language.pack" \
+        xvfb-run -a -s "-screen 0 1280x800x24" build/tests/test_app --gtest_filter=MainTreesTest.Screenshot \
+        >"$log" 2>&1; then
+        cat "$log" >&2
+        rm -f "$log"
+        return 1
+    fi
+    rm -f "$log"
+}
+
+dialog_names() {
+    local list
+    list="$(mktemp)"
+    shoot "$list" dialogs
+    cat "$list"
+    rm -f "$list"
+}
+
+if [ "${1:-}" = "--list" ]; then
+    dialog_names
+    exit 0
+fi
 out="$(realpath -m "${1:-docs/main-window.png}")"
 view="${2:-1}"
-FY_SCREENSHOT="$out" FY_SCREENSHOT_VIEW="$view" \
-    FY_SCREENSHOT_PACK="$PWD/build/bin/Languages/language.pack" \
-    xvfb-run -a build/tests/test_app --gtest_filter=MainTreesTest.Screenshot
+if [ "$view" = "dialogs" ]; then
+    mkdir -p "$out"
+    for name in $(dialog_names); do
+        shoot "$out/${name//:/_}.png" "dialog:$name" || echo "$name: failed" >&2
+        echo "$out/${name//:/_}.png"
+    done
+    exit 0
+fi
+mkdir -p "$(dirname "$out")"
+shoot "$out" "$view"
 echo "$out"

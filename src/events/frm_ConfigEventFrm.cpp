@@ -46,7 +46,7 @@ TfrmConfigEventFrm::TfrmConfigEventFrm(TdmEvent &dm,
     setTabOrder(m_frame, buttons);
 
     m_frame->LoadData(rec);
-    setWindowTitle(QStringLiteral(" ") + m_frame->Title());
+    setWindowTitle(m_frame->Title());
 }
 
 TfraConfigEventBase *

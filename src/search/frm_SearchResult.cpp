@@ -147,7 +147,7 @@ bool ShowSearchResults(const std::vector<TfySearchResult> &list,
                        TfySearchResult &chosen)
 {
     TfrmSearchResult *window = TfyForm::Create<TfrmSearchResult>(parent);
-    window->setWindowTitle(QStringLiteral(" ") + FormatProgramText(TxtResultCaption, text));
+    window->setWindowTitle(FormatProgramText(TxtResultCaption, text));
     window->ShowResults(list);
     if (window->exec() != mrOk)
         return false;

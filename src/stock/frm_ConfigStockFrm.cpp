@@ -63,7 +63,7 @@ TfrmConfigStockFrm::TfrmConfigStockFrm(
     setTabOrder(m_frame, buttons);
 
     m_frame->LoadData(rec);
-    setWindowTitle(QStringLiteral(" ") + m_frame->Title());
+    setWindowTitle(m_frame->Title());
 }
 
 TfraConfigStockBase *TfrmConfigStockFrm::CreateFrame(TStockDialogContext &ctx,

@@ -135,7 +135,7 @@ void TfrmStockEvents::LoadHistory(const rStockData &Record)
 {
     m_record = Record;
     m_record.LayerCursor = nullptr;
-    setWindowTitle(QLatin1Char(' ') + FormatProgramText(100, m_record.Latin));
+    setWindowTitle(FormatProgramText(100, m_record.Latin));
     delete m_model;
     m_model = new TfyStockHistoryModel(m_readDetails, m_record.KingdomId, this);
     m_model->Load(m_dm.GetStockEvents(m_record.StockId, m_record.TankId));

@@ -21,6 +21,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 const int kColumnWidths[TfyTankGridModel::colCount] = {190, 150, 110, 60, 60, 60, 90};
 
@@ -74,7 +76,8 @@ TfrmConfigTanks::TfrmConfigTanks(TdmTanks &dm, QWidget *parent)
     TankGrid->verticalHeader()->hide();
     KeepTextColourInSelection(TankGrid);
     for (int c = 0; c < TfyTankGridModel::colCount; ++c)
-        TankGrid->setColumnWidth(c, kColumnWidths[c]);
+        TankGrid->setColumnWidth(
+            c, std::max(kColumnWidths[c], TankGrid->horizontalHeader()->sectionSizeHint(c)));
     TankGrid->installEventFilter(this);
     TankGrid->viewport()->installEventFilter(this);
 

@@ -24,6 +24,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -157,7 +158,9 @@ TfrmEquipmentCatalogue::TfrmEquipmentCatalogue(TdmTanks &dm, int kind, QWidget *
     }
     const auto &columns = m_model->columns();
     for (size_t c = 0; c < columns.size(); ++c) {
-        Grid->setColumnWidth(int(c), columns[c].width);
+        // Never narrower than the header: a cut caption reads as another word.
+        Grid->setColumnWidth(int(c),
+                             std::max(columns[c].width, Grid->horizontalHeader()->sectionSizeHint(int(c))));
         Grid->setColumnHidden(int(c), columns[c].hidden);
     }
     Grid->horizontalHeader()->setSectionResizeMode(m_model->sectionOf(QStringLiteral("NxColCmt")),

@@ -34,7 +34,7 @@ QString TfyTankGridModel::columnCaption(int column)
     case NxColHeight:
         return QStringLiteral("H (cm)");
     case NxColVolume:
-        return QStringLiteral("Volume (L)");
+        return QStringLiteral("Volumen (l)");
     default:
         return {};
     }

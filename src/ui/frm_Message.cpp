@@ -93,7 +93,7 @@ TfrmMessage::TfrmMessage(const TdmMessages &messages, QWidget *parent)
     , m_messages(messages)
 {
     setObjectName(QStringLiteral("frmMessage"));
-    setWindowTitle(QStringLiteral(" Finnory Message"));
+    setWindowTitle(QStringLiteral("Finnory"));
     resize(kDialogWidth, kDialogHeight);
 
     auto *layout = new QVBoxLayout(this);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 
 #include <algorithm>
@@ -16,21 +17,61 @@ constexpr int kStateNormal = 0;
 constexpr int kStateMinimised = 1;
 constexpr int kStateMaximised = 2;
 
-/// A window whose title strip lies on no screen cannot be reached with the mouse.
-QRect ontoAScreen(QRect rect)
+/// The screen a window belongs on: the one it overlaps most, else the main window's, else the
+/// primary one. Computed in 64 bits: a stored position may be anything an int holds.
+const QScreen *screenFor(qint64 left, qint64 top, QSize size)
 {
-    const QRect strip(rect.x(), rect.y(), std::max(rect.width(), 1), 30);
+    const QScreen *best = nullptr;
+    qint64 bestArea = 0;
     const auto screens = QGuiApplication::screens();
-    for (const QScreen *screen : screens)
-        if (screen->availableGeometry().intersects(strip))
-            return rect;
-    const QScreen *primary = QGuiApplication::primaryScreen();
-    if (!primary)
-        return rect;
-    const QRect area = primary->availableGeometry();
-    rect.setSize(rect.size().boundedTo(area.size()));
-    rect.moveCenter(area.center());
-    return rect;
+    for (const QScreen *screen : screens) {
+        const QRect a = screen->availableGeometry();
+        const qint64 w =
+            std::min<qint64>(left + size.width(), qint64(a.x()) + a.width()) - std::max<qint64>(left, a.x());
+        const qint64 h =
+            std::min<qint64>(top + size.height(), qint64(a.y()) + a.height()) - std::max<qint64>(top, a.y());
+        if (w > 0 && h > 0 && w * h > bestArea) {
+            bestArea = w * h;
+            best = screen;
+        }
+    }
+    if (best)
+        return best;
+    if (const QWidget *main = FindMainWindow(); main && main->screen())
+        return main->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+/// The outer rectangle moved, and shrunk where it must, so that all of it lies on one screen.
+QRect wholeOnAScreen(qint64 left, qint64 top, QSize size, QSize minimum)
+{
+    const QScreen *screen = screenFor(left, top, size);
+    if (!screen)
+        return QRect(QPoint(int(std::clamp<qint64>(left, 0, 10000)), int(std::clamp<qint64>(top, 0, 10000))),
+                     size);
+    const QRect area = screen->availableGeometry();
+    size = size.boundedTo(area.size()).expandedTo(minimum.boundedTo(area.size()));
+    const qint64 x = std::clamp<qint64>(left, area.x(), qint64(area.x()) + area.width() - size.width());
+    const qint64 y = std::clamp<qint64>(top, area.y(), qint64(area.y()) + area.height() - size.height());
+    return QRect(int(x), int(y), size.width(), size.height());
+}
+
+/// The size a window shows with: what was set on it, else what its layout asks for.
+QSize realSize(QWidget &window)
+{
+    if (QLayout *layout = window.layout())
+        layout->activate();
+    QSize size = window.size();
+    if (!window.testAttribute(Qt::WA_Resized) && window.sizeHint().isValid())
+        size = window.sizeHint();
+    return size.expandedTo(window.minimumSize())
+        .expandedTo(window.minimumSizeHint())
+        .boundedTo(window.maximumSize());
+}
+
+QSize frameExtra(const QWidget &window)
+{
+    return window.frameGeometry().size() - window.geometry().size();
 }
 } // namespace
 
@@ -48,31 +89,55 @@ void RestoreWindowPlacement(QWidget &window, const QString &prefix, bool sizeabl
     // Left and Top are the outer position of the window, Width and Height its inner size.
     TfyConfig &config = Config();
     const QPoint designPos = window.pos();
-    const QSize designSize = window.size();
-    int left = config.ReadSetting(prefix + QStringLiteral("Left"), designPos.x());
-    int top = config.ReadSetting(prefix + QStringLiteral("Top"), designPos.y());
+    const QSize designSize = realSize(window);
+    const QSize minimum =
+        window.minimumSize().expandedTo(window.layout() ? window.minimumSizeHint() : QSize());
+    qint64 left = config.ReadSetting(prefix + QStringLiteral("Left"), designPos.x());
+    qint64 top = config.ReadSetting(prefix + QStringLiteral("Top"), designPos.y());
     QSize size = designSize;
     if (sizeable) {
         size.setWidth(config.ReadSetting(prefix + QStringLiteral("Width"), designSize.width()));
         size.setHeight(config.ReadSetting(prefix + QStringLiteral("Height"), designSize.height()));
+        size = size.expandedTo(minimum).boundedTo(window.maximumSize());
     }
-    const QWidget *main = FindMainWindow();
-    if (left == designPos.x() && top == designPos.y() && main && main != &window) {
-        // Seen for the first time: over the main window.
-        const QRect m = main->frameGeometry();
-        left = std::max(0, m.x() + (m.width() - size.width()) / 2);
-        top = std::max(0, m.y() + (m.height() - size.height()) / 2);
+    const QSize extra = frameExtra(window);
+    if (left == designPos.x() && top == designPos.y()) {
+        // Seen for the first time: over the main window, else in the middle of the screen.
+        const QWidget *main = FindMainWindow();
+        QRect over;
+        if (main && main != &window && main->isVisible())
+            over = main->frameGeometry();
+        else if (const QScreen *screen =
+                     main && main != &window ? main->screen() : QGuiApplication::primaryScreen())
+            over = screen->availableGeometry();
+        if (over.isValid()) {
+            left = over.x() + (qint64(over.width()) - size.width() - extra.width()) / 2;
+            top = over.y() + (qint64(over.height()) - size.height() - extra.height()) / 2;
+        }
     }
-    const QRect placed = ontoAScreen(QRect(QPoint(left, top), size));
+    const QRect outer = wholeOnAScreen(left, top, size + extra, minimum + extra);
     if (sizeable)
-        window.resize(placed.size());
-    window.move(placed.topLeft());
+        window.resize(outer.size() - extra);
+    window.move(outer.topLeft());
     if (!sizeable)
         return;
     // A window that was minimised comes back normal: nobody would find it otherwise.
     const int state = config.ReadSetting(prefix + QStringLiteral("WindowState"), kStateNormal);
     if (state == kStateMaximised)
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
+}
+
+void KeepWindowOnScreen(QWidget &window)
+{
+    if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return;
+    const QSize extra = frameExtra(window);
+    const QRect frame(window.pos(), window.size() + extra);
+    const QRect outer = wholeOnAScreen(frame.x(), frame.y(), frame.size(), window.minimumSize() + extra);
+    if (outer.size() != frame.size())
+        window.resize(outer.size() - extra);
+    if (outer.topLeft() != frame.topLeft())
+        window.move(outer.topLeft());
 }
 
 void SaveWindowPlacement(const QWidget &window, const QString &prefix, bool sizeable)
@@ -229,5 +294,7 @@ int TfyForm::exec()
 void TfyForm::showEvent(QShowEvent *event)
 {
     Loaded();
+    // The content may have grown since the placement was restored: all of it stays reachable.
+    KeepWindowOnScreen(*this);
     QDialog::showEvent(event);
 }

@@ -20,10 +20,13 @@ enum class TCloseAction
 
 /// The window placement shared by every window of the program: position and size under
 /// "<prefix>Left/Top/Width/Height/WindowState" in the settings. A window seen for the first time
-/// (nothing stored, or the design values stored) is centred over the main window; a position
-/// that lies on no screen any more is brought back onto one; a window saved minimised opens
-/// normal.
+/// (nothing stored, or the design values stored) is centred by the size it will show with (its
+/// layout's size hint) over the main window, else over the screen; a stored place that would put
+/// any part of the window off the available screen area is moved, and shrunk if it must, so that
+/// the whole window lies on one screen; a window saved minimised opens normal.
 void RestoreWindowPlacement(QWidget &window, const QString &prefix, bool sizeable);
+/// Moves, and if it must shrinks, a window that is not maximised so that all of it lies on one screen.
+void KeepWindowOnScreen(QWidget &window);
 void SaveWindowPlacement(const QWidget &window, const QString &prefix, bool sizeable);
 
 /// The program's main window, once it exists (the top-level window named "frmMain").

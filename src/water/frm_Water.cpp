@@ -29,6 +29,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr int TxtWindowCaption = 640;
 constexpr int TxtNew = 641;
@@ -144,9 +146,16 @@ TfrmWater::TfrmWater(TdmSpecies &dm, QWidget *parent)
     WaterGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     KeepTextColourInSelection(WaterGrid);
     for (int c = 0; c < TfyWaterTypeModel::colCount; ++c) {
-        const int width = c == TfyWaterTypeModel::colAssigned ? kCheckWidth
-                          : c == TfyWaterTypeModel::colTitle  ? kTitleWidth
-                                                              : kValueWidth;
+        int width = c == TfyWaterTypeModel::colAssigned ? kCheckWidth
+                    : c == TfyWaterTypeModel::colTitle  ? kTitleWidth
+                                                        : kValueWidth;
+        // Never narrower than the header: a cut caption reads as another word.
+        width = std::max(width, WaterGrid->horizontalHeader()->sectionSizeHint(c));
+        if (c >= 2) { // a parameter's min and max share its caption above them
+            const int group = 2 + (c - 2) / 2;
+            width = std::max(width, (HeaderGrid->sectionSizeHint(group) + 1) / 2);
+            HeaderGrid->resizeSection(group, (c % 2 == 0 ? 0 : HeaderGrid->sectionSize(group)) + width);
+        }
         WaterGrid->setColumnWidth(c, width);
         FooterGrid->resizeSection(c, width);
     }

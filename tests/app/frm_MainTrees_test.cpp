@@ -18,18 +18,191 @@
 #include "tasks/fra_Task.h"
 #include "texts/fy_Translator.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
 namespace {
 const QDateTime kDay1(QDate(2024, 5, 2), QTime(8, 0));
 const QDateTime kDay2(QDate(2024, 5, 9), QTime(9, 30));
+
+/// What the screenshot mode selects in the main window before the first command.
+enum TShotSelection
+{
+    ssNone,
+    ssTank,    // the tank node of the stock tree
+    ssEntry,   // the deepest stock node (an animal)
+    ssSpecies, // the first species of the species tree
+    ssBiotope, // the root of the biotope tree
+};
+
+/// A dialog the screenshot mode knows: the name to ask for, the window grabbed (its object name),
+/// the view, what is selected, and the commands that open it: the first one of the main window,
+/// each further one (an action or button by object name) of the window the one before opened.
+struct TfyDialogShot
+{
+    const char *name;
+    const char *window;
+    int view;
+    TShotSelection selection;
+    std::vector<const char *> commands;
+};
+
+// clang-format off
+const TfyDialogShot kDialogShots[] = {
+    {"frmAbout", "frmAbout", apStock, ssNone, {"aAbout"}},
+    {"frmOptions", "frmOptions", apStock, ssNone, {"aShowOptionsDialog"}},
+    {"frmSearchFrm", "frmSearchFrm", apStock, ssNone, {"aAdvancedSearch"}},
+    {"frmConfigTank2", "frmConfigTank2", apStock, ssNone, {"aNewTank"}},
+    {"frmConfigTank2:edit", "frmConfigTank2", apStock, ssNone, {"aEditTank"}},
+    {"frmConfigTanks", "frmConfigTanks", apStock, ssNone, {"aShowConfigTank"}},
+    {"frmConfigTank", "frmConfigTank", apStock, ssNone, {"aShowConfigTank", "aNew"}},
+    {"frmConfigTankFilters", "frmConfigTankFilters", apStock, ssTank, {"aConfigTankFilters"}},
+    {"frmConfigTankFilter", "frmConfigTankFilter", apStock, ssTank, {"aConfigTankFilters", "aNew"}},
+    {"frmConfigTankHeaters", "frmConfigTankHeaters", apStock, ssTank, {"aConfigTankHeaters"}},
+    {"frmConfigTankHeater", "frmConfigTankHeater", apStock, ssTank, {"aConfigTankHeaters", "aNew"}},
+    {"frmConfigTankLamps", "frmConfigTankLamps", apStock, ssTank, {"aConfigTankLamps"}},
+    {"frmConfigTankLamp", "frmConfigTankLamp", apStock, ssTank, {"aConfigTankLamps", "aNew"}},
+    {"frmConfigTankMiscs", "frmConfigTankMiscs", apStock, ssTank, {"aConfigTankMiscs"}},
+    {"frmConfigTankMisc", "frmConfigTankMisc", apStock, ssTank, {"aConfigTankMiscs", "aNew"}},
+    {"frmFilter", "frmFilter", apStock, ssNone, {"aShowFilterDialog"}},
+    {"frmFilterDetail", "frmFilterDetail", apStock, ssNone, {"aShowFilterDialog", "aNew"}},
+    {"frmHeater", "frmHeater", apStock, ssNone, {"aShowHeaterDialog"}},
+    {"frmTechnicDetail:heater", "frmTechnicDetail", apStock, ssNone, {"aShowHeaterDialog", "aNew"}},
+    {"frmLamp", "frmLamp", apStock, ssNone, {"aShowLampDialog"}},
+    {"frmTechnicDetail:lamp", "frmTechnicDetail", apStock, ssNone, {"aShowLampDialog", "aNew"}},
+    {"frmMisc", "frmMisc", apStock, ssNone, {"aShowMiscDialog"}},
+    {"frmTechnicDetail:misc", "frmTechnicDetail", apStock, ssNone, {"aShowMiscDialog", "aNew"}},
+    {"frmConfigStockFrm", "frmConfigStockFrm", apStock, ssTank, {"aIncreaseStock"}},
+    {"frmGetSpecies", "frmGetSpecies", apStock, ssTank, {"aIncreaseStock", "btnOpenSpecies"}},
+    {"frmConfigStockFrm:decrease", "frmConfigStockFrm", apStock, ssEntry, {"aDecreaseStock"}},
+    {"frmConfigStockFrm:correct", "frmConfigStockFrm", apStock, ssEntry, {"aCorrectStock"}},
+    {"frmConfigStockFrm:move", "frmConfigStockFrm", apStock, ssEntry, {"aMigrateStock"}},
+    {"frmStockEvents", "frmStockEvents", apStock, ssEntry, {"aShowStockEvents"}},
+    {"frmConfigEventFrm", "frmConfigEventFrm", apEvent, ssNone, {"aNewEventWaterMeasuring"}},
+    {"frmConfigEventFrm:waterchange", "frmConfigEventFrm", apEvent, ssNone, {"aNewEventWaterChanging"}},
+    {"frmConfigEventFrm:filter", "frmConfigEventFrm", apEvent, ssNone, {"aNewEventFilterCleaning"}},
+    {"frmConfigEventFrm:disease", "frmConfigEventFrm", apEvent, ssNone, {"aNewEventDiseaseOutbreaking"}},
+    {"frmConfigEventFrm:addition", "frmConfigEventFrm", apEvent, ssNone, {"aNewEventWaterAddition"}},
+    {"frmConfigUserEventTypes", "frmConfigUserEventTypes", apEvent, ssNone, {"aConfigUserEvents"}},
+    {"frmConfigUserEventType", "frmConfigUserEventType", apEvent, ssNone, {"aConfigUserEvents", "aNewEvent"}},
+    {"frmConfigTask", "frmConfigTask", apTask, ssNone, {"aNewTask"}},
+    {"frmConfigContact", "frmConfigContact", apContact, ssNone, {"aNewContact"}},
+    {"frmConfigExpenses", "frmConfigExpenses", apExpenses, ssNone, {"aNewExpenses"}},
+    {"frmConfigExpenses:income", "frmConfigExpenses", apExpenses, ssNone, {"aNewIncome"}},
+    {"frmConfigPower", "frmConfigPower", apStatistic, ssNone, {"aNewPowerStatistic"}},
+    {"frmConfigSpecies", "frmConfigSpecies", apSpecies, ssSpecies, {"aEditSpeciesTree"}},
+    {"frmConfigSpecies:family", "frmConfigSpecies", apSpecies, ssNone, {"aNewFamily"}},
+    {"frmSynonym", "frmSynonym", apSpecies, ssSpecies, {"aEditSpecSynonyme"}},
+    {"frmSpeciesBiotope", "frmSpeciesBiotope", apSpecies, ssSpecies, {"aEditSpecBiotope"}},
+    {"frmBiotope", "frmBiotope", apSpecies, ssBiotope, {"aNewBiotope"}},
+    {"frmWater", "frmWater", apSpecies, ssNone, {"aConfigWater"}},
+    {"frmWater:species", "frmWater", apSpecies, ssSpecies, {"aEditSpecWater"}},
+    {"frmWaterDetail", "frmWaterDetail", apSpecies, ssNone, {"aConfigWater", "aNew"}},
+};
+// clang-format on
+
+/// Runs a command by object name: an action or a button of the window, else of its children.
+bool runCommand(QWidget &in, const QString &name, TdmActions *actions)
+{
+    if (actions)
+        if (QAction *a = actions->Action(name)) {
+            actions->UpdateActions();
+            a->trigger();
+            return true;
+        }
+    if (auto *button = in.findChild<QAbstractButton *>(name)) {
+        button->click();
+        return true;
+    }
+    if (auto *a = in.findChild<QAction *>(name)) {
+        a->trigger();
+        return true;
+    }
+    return false;
+}
+
+/// The window the next command belongs to: the modal one, else the dialog shown last.
+QWidget *topWindow(const QWidget &main)
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    QWidget *top = nullptr;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows)
+        if (w->isVisible() && w != &main && qobject_cast<QDialog *>(w))
+            top = w;
+    return top;
+}
+
+QWidget *shownWindow(const QString &name)
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows)
+        if (w->isVisible() && w->objectName() == name)
+            return w;
+    return nullptr;
+}
+
+/// Opens a dialog through its commands, saves its picture and closes every window it opened.
+bool shootDialog(TfrmMain &main, const TfyDialogShot &shot, const QString &file)
+{
+    bool saved = false;
+    bool done = false;
+    std::size_t next = 1;
+    int ticks = 0;
+    int seen = 0;
+    QEventLoop wait;
+    const auto closeAll = [&main] {
+        for (int i = 0; i < 10; ++i) {
+            QWidget *top = topWindow(main);
+            if (!top)
+                return;
+            top->hide(); // ends its exec without asking
+        }
+    };
+    std::function<void()> tick = [&] {
+        if (done)
+            return;
+        QWidget *target = shownWindow(QString::fromLatin1(shot.window));
+        if (target && ++seen >= 2) { // once more round the loop: late fills are in
+            saved = target->grab().save(file);
+        } else if (++ticks > 60) {
+            std::fprintf(stderr, "%s did not open\n", shot.name);
+        } else {
+            QTimer::singleShot(100, &main, tick);
+            if (!target && next < shot.commands.size()) {
+                QWidget *top = topWindow(main);
+                if (top && !runCommand(*top, QString::fromLatin1(shot.commands[next++]), nullptr))
+                    std::fprintf(stderr, "%s: no %s\n", shot.name, shot.commands[next - 1]);
+            }
+            return;
+        }
+        done = true;
+        closeAll();
+        wait.quit();
+    };
+    QTimer::singleShot(100, &main, tick);
+    if (!runCommand(main, QString::fromLatin1(shot.commands.front()), &main.Actions())) {
+        done = true;
+        return false;
+    }
+    if (!done)
+        wait.exec();
+    return saved;
+}
 } // namespace
 
 class MainTreesTest : public MainWindowTest
@@ -557,15 +730,16 @@ TEST_F(MainTreesTest, NewEventsAreEnteredInTheirDialogAndAppearInTheDiary)
     QTimer::singleShot(0, [&caption] {
         auto *dialog = qobject_cast<TfrmConfigEventFrm *>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        caption = dialog->windowTitle();
         auto *frame = qobject_cast<TfraConfigEventWaterChanging *>(dialog->Frame());
         ASSERT_NE(frame, nullptr);
+        caption =
+            dialog->windowTitle() == frame->Title() ? QStringLiteral("frame title") : dialog->windowTitle();
         frame->edVolume->setText(QStringLiteral("60"));
         dialog->accept();
     });
     action("aNewEventWaterChanging")->trigger();
     idle();
-    EXPECT_FALSE(caption.isEmpty());
+    EXPECT_EQ(caption, QStringLiteral("frame title")); // the dialog opened, titled by its frame
     EXPECT_EQ(
         scalar(
             QStringLiteral("select count(*) from events where tank_id = %1 and event_type_id = 5").arg(tank))
@@ -950,7 +1124,9 @@ TEST_F(MainTreesTest, EquipmentCommandsNeedTheTankShownInTheStockView)
 
 // Not a check: FY_SCREENSHOT=<file.png> renders the main window over the shipped database with one
 // tank, a little stock and a week of diary (FY_SCREENSHOT_PACK: the language pack, FY_SCREENSHOT_VIEW:
-// the view code, FY_SCREENSHOT_SCHEME: Blue, Silver or Black). tools/screenshot.sh runs it.
+// the view code, FY_SCREENSHOT_SCHEME: Blue, Silver or Black). FY_SCREENSHOT_VIEW=dialog:<name>
+// renders a dialog of kDialogShots instead, opened through its commands; "dialogs" writes their
+// names into the file. tools/screenshot.sh runs it.
 TEST_F(MainTreesTest, Screenshot)
 {
     const QString file = qEnvironmentVariable("FY_SCREENSHOT");
@@ -972,9 +1148,56 @@ TEST_F(MainTreesTest, Screenshot)
     const QString scheme = qEnvironmentVariable("FY_SCREENSHOT_SCHEME");
     if (!scheme.isEmpty())
         window->ApplyColorScheme(scheme);
-    const int view = qEnvironmentVariableIsEmpty("FY_SCREENSHOT_VIEW")
-                         ? apStock
-                         : qEnvironmentVariableIntValue("FY_SCREENSHOT_VIEW");
+    const QString asked = qEnvironmentVariable("FY_SCREENSHOT_VIEW");
+    if (asked == QLatin1String("dialogs")) {
+        QFile list(file);
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly | QIODevice::Text));
+        for (const TfyDialogShot &shot : kDialogShots)
+            list.write(QByteArray(shot.name) + '\n');
+        return;
+    }
+    if (asked.startsWith(QLatin1String("dialog:"))) {
+        const QString name = asked.mid(7);
+        const auto shot = std::find_if(std::begin(kDialogShots), std::end(kDialogShots), [&](const auto &s) {
+            return name == QLatin1String(s.name);
+        });
+        ASSERT_NE(shot, std::end(kDialogShots)) << "no dialog " << name.toStdString();
+        window->resize(1280, 800);
+        window->show();
+        window->SwitchView(shot->view);
+        idle();
+        TfyVtNode *node = nullptr;
+        switch (shot->selection) {
+        case ssNone:
+            break;
+        case ssTank:
+            select(window->vtStock, window->vtStock->GetFirst());
+            break;
+        case ssEntry:
+            for (TfyVtNode *n = window->vtStock->GetFirst(); n; n = window->vtStock->GetFirstChild(n)) {
+                window->vtStock->SetExpanded(n, true);
+                node = n;
+            }
+            select(window->vtStock, node);
+            break;
+        case ssSpecies:
+            for (TfyVtNode *n = window->vtSpeciesTree->GetFirst(); n;
+                 n = window->vtSpeciesTree->GetFirstChild(n)) {
+                window->vtSpeciesTree->SetExpanded(n, true);
+                idle();
+                node = n;
+            }
+            select(window->vtSpeciesTree, node);
+            break;
+        case ssBiotope:
+            select(window->vtBiotop, window->vtBiotop->GetFirst());
+            break;
+        }
+        idle();
+        EXPECT_TRUE(shootDialog(*window, *shot, file)) << shot->name;
+        return;
+    }
+    const int view = asked.isEmpty() ? apStock : asked.toInt();
     window->SwitchView(view);
     for (TfyVtNode *n = window->vtStock->GetFirst(); n; n = window->vtStock->GetFirstChild(n))
         window->vtStock->SetExpanded(n, true);

@@ -123,7 +123,7 @@ TEST_F(EventDialogTest, WaterChangeNeedsAWholeNumberOfLitresAndStoresTheDayOnly)
 {
     TAppMsgRecorder posted;
     auto form = open(newRecord(etWaterChange));
-    EXPECT_EQ(form->windowTitle(), QStringLiteral(" T121:T126"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("T121:T126"));
     auto &f = frame<TfraConfigEventWaterChanging>(*form);
     for (const char *bad : {"0", "-3", "abc", "", "99999999999"}) {
         SCOPED_TRACE(bad);
@@ -210,7 +210,7 @@ TEST_F(EventDialogTest, FilterCleaningOffersTheTankFiltersAndKeepsTheCleanedOne)
     // The filter has left the tank; the event still names it and offers it.
     auto form = open(existing(id, etFilterCleaning));
     auto &f = frame<TfraConfigEventFilterCleaning>(*form);
-    EXPECT_EQ(form->windowTitle(), QStringLiteral(" T122:T123"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("T122:T123"));
     EXPECT_EQ(f.cmbFilter->count(), 2);
     EXPECT_EQ(f.cmbFilter->currentData().toInt(), large);
     EXPECT_EQ(f.dpDate->date(), kDay);
@@ -298,7 +298,7 @@ TEST_F(EventDialogTest, UserEventNeedsATitleAndKeepsItsType)
     const int type = events->NewUserEventType({0, QStringLiteral("Fütterung"), QString(), 12});
     events->trEventType.commit();
     auto form = open(newRecord(type, QStringLiteral("Fütterung")));
-    EXPECT_EQ(form->windowTitle(), QStringLiteral(" T121:Fütterung"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("T121:Fütterung"));
     auto &f = frame<TfraConfigEventUser>(*form);
     f.edName->setText(QStringLiteral("   "));
     EXPECT_FALSE(pressOk(*form));
@@ -312,7 +312,7 @@ TEST_F(EventDialogTest, UserEventNeedsATitleAndKeepsItsType)
     EXPECT_EQ(row.value(QStringLiteral("TITLE")).toString(), QStringLiteral("Artemia"));
 
     auto again = open(existing(f.Record().EventId, type));
-    EXPECT_EQ(again->windowTitle(), QStringLiteral(" T122:Fütterung"));
+    EXPECT_EQ(again->windowTitle(), QStringLiteral("T122:Fütterung"));
     EXPECT_EQ(frame<TfraConfigEventUser>(*again).edName->text(), QStringLiteral("Artemia"));
 }
 
@@ -340,7 +340,7 @@ TEST_F(EventDialogTest, NamedEventsAreEditedInPlaceAndAMovedDayIsRefreshed)
         const int id = f.Record().EventId;
 
         auto edit = open(existing(id, c.type));
-        EXPECT_EQ(edit->windowTitle(), QStringLiteral(" T122:T%1").arg(c.typeName));
+        EXPECT_EQ(edit->windowTitle(), QStringLiteral("T122:T%1").arg(c.typeName));
         auto &e = frame<TfraConfigEventNamed>(*edit);
         EXPECT_EQ(e.edName->text(), QStringLiteral("Erstes"));
         EXPECT_EQ(e.dpDate->date(), kDay);

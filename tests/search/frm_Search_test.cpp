@@ -81,7 +81,7 @@ TEST_F(SearchWindowTest, ResultWindowReturnsTheChosenResult)
     TfySearchResult chosen;
     ASSERT_TRUE(ShowSearchResults(list, QStringLiteral("filt"), nullptr, chosen));
     EXPECT_EQ(chosen.TaskId, 8);
-    EXPECT_EQ(caption, QStringLiteral(" T164:filt"));
+    EXPECT_EQ(caption, QStringLiteral("T164:filt"));
     EXPECT_FALSE(dateShown);
 
     onModal<TfrmSearchResult>([](TfrmSearchResult &w) {

@@ -224,7 +224,7 @@ protected:
 TEST_F(StockDialogTest, IncreaseOfATypedNewSpeciesChecksInputThenCreatesSpeciesAndEntry)
 {
     auto form = open(kingdomNode(tankA), skIncrease);
-    EXPECT_EQ(form->windowTitle(), QStringLiteral(" T73"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("T73"));
     auto &f = frame<TfraConfigStockIncrease>(*form);
     EXPECT_EQ(f.cmbSelectClient->itemData(0).toInt(), 0);
     EXPECT_EQ(f.cmbSelectClient->itemText(0), QStringLiteral("T80"));
@@ -320,7 +320,7 @@ TEST_F(StockDialogTest, DecreaseRefusesMoreThanHeldAndWritesTheChosenQuality)
     change(tankA, etStockIncrease, kDay1, {{1, q1.id, 3}, {2, q2.id, 2}});
     const rStockData rec = entry(tankA);
     auto form = open(rec, skDecrease);
-    EXPECT_EQ(form->windowTitle(), QStringLiteral(" T74"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("T74"));
     auto &f = frame<TfraConfigStockDecrease>(*form);
     using D = TfraConfigStockDecrease;
     ASSERT_EQ(f.cmbSelectGeneration->count(), 3);
@@ -389,7 +389,7 @@ TEST_F(StockDialogTest, CorrectionsRewriteTheLastChange)
     change(tankA, etStockIncrease, kDay1, {{1, q1.id, 3}});
     {
         auto form = open(entry(tankA), skCorrect);
-        EXPECT_EQ(form->windowTitle(), QStringLiteral(" T73 (T112)"));
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("T73 (T112)"));
         auto &f = frame<TfraConfigStockIncreaseCorrection>(*form);
         EXPECT_EQ(f.dpDate->date(), kDay1.date());
         EXPECT_EQ(f.cellValue(0, TfraConfigStockIncrease::colCount), 3);
@@ -402,7 +402,7 @@ TEST_F(StockDialogTest, CorrectionsRewriteTheLastChange)
 
     change(tankA, etStockDecrease, kDay2, {{1, q1.id, -2}});
     auto form = open(entry(tankA), skCorrect);
-    EXPECT_EQ(form->windowTitle(), QStringLiteral(" T74 (T112)"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("T74 (T112)"));
     auto &f = frame<TfraConfigStockDecreaseCorrection>(*form);
     using D = TfraConfigStockDecrease;
     ASSERT_EQ(f.cmbSelectGeneration->currentData().toInt(), q1.id);
@@ -427,7 +427,7 @@ TEST_F(StockDialogTest, MoveChangesBothTanksOrNeither)
     const TCounts beforeB = counts(tankB);
 
     auto form = open(entry(tankA), skMigrate);
-    EXPECT_EQ(form->windowTitle(), QStringLiteral(" T118"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("T118"));
     auto &f = frame<TfraConfigStockMigrate>(*form);
     ASSERT_EQ(f.cmbSelectClient->count(), 1);
     EXPECT_EQ(f.cmbSelectClient->currentData().toInt(), tankB);
@@ -479,7 +479,7 @@ TEST_F(StockDialogTest, RestoreAsksThenUndoesTheLastChange)
     const rStockData current = entry(tankA);
 
     auto form = open(current, skRestore);
-    EXPECT_EQ(form->windowTitle(), QStringLiteral(" T114"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("T114"));
     auto &f = frame<TfraConfigStockRestore>(*form);
     EXPECT_EQ(f.grdCurrent->item(0, 1)->data(Qt::DisplayRole).toInt(), 2);
     EXPECT_EQ(f.grdPrevious->item(0, 1)->data(Qt::DisplayRole).toInt(), 3);

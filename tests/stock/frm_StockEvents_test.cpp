@@ -113,7 +113,7 @@ TEST_F(StockHistoryTest, EveryChangeIsALineWithItsCountsBelow)
     auto window = open(last.StockId);
     TfyStockHistoryModel &model = window->Model();
 
-    EXPECT_EQ(window->windowTitle(), QStringLiteral(" T100:Paracheirodon innesi"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("T100:Paracheirodon innesi"));
     ASSERT_EQ(model.rowCount(), 2);
     EXPECT_EQ(text(model, 0, TfyStockHistoryModel::colCreated), QStringLiteral("01.03.2024"));
     EXPECT_EQ(text(model, 1, TfyStockHistoryModel::colCreated), QStringLiteral("09.03.2024"));

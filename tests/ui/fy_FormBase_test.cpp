@@ -11,9 +11,12 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
+#include <climits>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -33,6 +36,21 @@ public:
     }
     QLabel *lblName;
     QAction *aSave;
+};
+
+/// A dialog as most are built: a layout and no size of its own, so Qt knows its size only from it.
+class TfrmLayoutProbe : public TfyForm
+{
+public:
+    explicit TfrmLayoutProbe(QWidget *parent)
+        : TfyForm(parent, QStringLiteral("frmLayoutProbe"))
+    {
+        auto *layout = new QVBoxLayout(this);
+        auto *content = new QLabel(QStringLiteral("content"), this);
+        content->setMinimumSize(500, 300);
+        layout->addWidget(content);
+        layout->addWidget(new QPushButton(QStringLiteral("OK"), this));
+    }
 };
 
 class TfraProbe : public TfyFrame
@@ -135,6 +153,67 @@ TEST_F(FormBaseTest, StatesAndLostPositionsComeBackUsable)
     EXPECT_TRUE(screen.intersects(form->geometry())) << form->geometry().x() << "," << form->geometry().y();
     form->reject();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(FormBaseTest, ADialogWithALayoutOpensCentredByTheSizeItShowsWith)
+{
+    TfrmLayoutProbe *form = TfyForm::Create<TfrmLayoutProbe>(&mainWindow);
+    QPointer<TfrmLayoutProbe> guard(form);
+    form->show();
+    const QSize shown = form->size();
+    EXPECT_GE(shown.width(), 500);
+    EXPECT_GE(shown.height(), 300);
+    const QRect m = mainWindow.frameGeometry();
+    const QPoint centred(m.x() + (m.width() - shown.width()) / 2, m.y() + (m.height() - shown.height()) / 2);
+    EXPECT_EQ(form->pos(), centred);
+    form->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+    // The position stored is the one it was shown at, and it comes back.
+    EXPECT_EQ(Config().ReadSetting(QStringLiteral("frmLayoutProbe\\Left"), -1), centred.x());
+    form = TfyForm::Create<TfrmLayoutProbe>(&mainWindow);
+    form->show();
+    EXPECT_EQ(form->pos(), centred);
+    form->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(FormBaseTest, AStoredPlaceOffTheScreenComesBackWholeOnItAndIsStoredSane)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case
+    {
+        int left, top, width, height;
+    };
+    const Case cases[] = {
+        {9000, -7000, 420, 260},      // a screen that is gone
+        {INT_MIN, INT_MIN, 420, 260}, // extremes a damaged store may hold
+        {INT_MAX, INT_MAX, 420, 260},
+        {INT_MIN, INT_MAX, INT_MAX, INT_MAX},                    // larger than any screen
+        {-50, 20, 420, 260},                                     // partly off to the left
+        {screen.right() - 100, screen.bottom() - 100, 420, 260}, // partly off to the bottom right
+        {20, 30, 5000, 200},                                     // wider than the screen
+    };
+    for (const Case &c : cases) {
+        for (const bool sizeable : {true, false}) {
+            Config().WriteSetting(QStringLiteral("frmProbe\\Left"), c.left);
+            Config().WriteSetting(QStringLiteral("frmProbe\\Top"), c.top);
+            Config().WriteSetting(QStringLiteral("frmProbe\\Width"), c.width);
+            Config().WriteSetting(QStringLiteral("frmProbe\\Height"), c.height);
+            const QRect opened = openAndClose(sizeable);
+            const std::string at =
+                std::to_string(c.left) + "," + std::to_string(c.top) + (sizeable ? " sizeable" : " fixed");
+            EXPECT_TRUE(screen.contains(opened)) << at;
+            const int left = Config().ReadSetting(QStringLiteral("frmProbe\\Left"), INT_MIN);
+            const int top = Config().ReadSetting(QStringLiteral("frmProbe\\Top"), INT_MIN);
+            EXPECT_EQ(QPoint(left, top), opened.topLeft()) << at;
+            if (sizeable) {
+                const int width = Config().ReadSetting(QStringLiteral("frmProbe\\Width"), -1);
+                const int height = Config().ReadSetting(QStringLiteral("frmProbe\\Height"), -1);
+                EXPECT_TRUE(screen.contains(QRect(left, top, width, height))) << at;
+            }
+        }
+    }
 }
 
 TEST_F(FormBaseTest, ModalResultsKeepTheirNumbersAndTheFormIsFreedAfterwards)
