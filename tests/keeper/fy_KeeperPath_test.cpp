@@ -269,6 +269,10 @@ protected:
             type(d.edLength, length);
             type(d.edWidth, width);
             type(d.edHeight, height);
+            // The litres follow the dimensions as they are typed.
+            EXPECT_TRUE(d.lbVolumeValue->text().contains(
+                QLocale().toString(qint64(length.toInt() * width.toInt() * height.toInt() / 1000))))
+                << d.lbVolumeValue->text().toStdString();
             clickOk(d);
         });
         run("aNewTank");
@@ -402,26 +406,43 @@ TEST_F(KeeperPathTest, TheFirstHourFromAnEmptyDatabase)
     EXPECT_GE(days.size(), 3) << days.join(QLatin1Char('\n')).toStdString();
 
     // A weekly task.
+    QString due;
     run("aShowTaskGrid");
     onModal<TfrmConfigTask>("task", [&](TfrmConfigTask &d) {
         type(d.edSubject, QStringLiteral("Filter reinigen"));
         d.chbRecurrent->setChecked(true);
         d.rbWeek->setChecked(true);
         d.edWeek->setValue(1);
+        due = d.edNextMaturity->text();
         clickOk(d);
     });
     run("aNewTask");
     ASSERT_NE(window->fraTask, nullptr);
-    EXPECT_TRUE(allText(window->fraTask->model()).contains(QStringLiteral("Filter reinigen")));
+    // The list says the task is due when the dialog said it would be.
+    const int taskRow = rows(window->fraTask->model(), TfyTaskGridModel::FTgColSubject)
+                            .indexOf(QStringLiteral("Filter reinigen"));
+    ASSERT_GE(taskRow, 0);
+    EXPECT_FALSE(due.isEmpty());
+    const QVariant listed =
+        window->fraTask->model().data(window->fraTask->model().index(taskRow, TfyTaskGridModel::FTgColDate));
+    EXPECT_EQ(QLocale().toString(listed.toDate(), QLocale::ShortFormat), due);
 
     // An expense typed into the input line of the expenses view.
     run("aShowExpenses");
     ASSERT_NE(window->fraExpenses, nullptr);
+    auto *onlyExpenses = window->findChild<QRadioButton *>(QStringLiteral("rbExpensesFilterMinus"));
+    ASSERT_NE(onlyExpenses, nullptr);
+    QTest::mouseClick(onlyExpenses, Qt::LeftButton, {}, QPoint(8, onlyExpenses->height() / 2));
+    idle();
+    ASSERT_TRUE(onlyExpenses->isChecked());
     type(window->fraExpenses->edtNewTitle, QStringLiteral("Futter"));
     type(window->fraExpenses->edtNewAmount, QStringLiteral("7,49"));
     QTest::mouseClick(window->fraExpenses->btnAddEntry, Qt::LeftButton);
     idle();
-    EXPECT_TRUE(allText(*window->fraExpenses->model()).contains(QStringLiteral("Futter")));
+    // Typed without a sign in the expenses view, it is an expense.
+    ASSERT_EQ(window->fraExpenses->RowCount(), 1);
+    EXPECT_EQ(window->fraExpenses->model()->entryAt(0).Title, QStringLiteral("Futter"));
+    EXPECT_DOUBLE_EQ(window->fraExpenses->model()->entryAt(0).Amount, -7.49);
 
     // A contact.
     run("aShowContact");
