@@ -2,13 +2,14 @@
 # Sets up a Debian 12 machine for Finnory, builds it, and then starts it or runs every test.
 #   bash tools/setup.sh run    install what is missing, build, start Finnory
 #   bash tools/setup.sh test   install what is missing, build, run all tests (ctest)
+#   bash tools/setup.sh package   install what is missing, build, make the Debian package and install it
 set -euo pipefail
 
 mode=${1:-}
 case "$mode" in
-run | test) ;;
+run | test | package) ;;
 *)
-    echo "usage: bash tools/setup.sh run|test" >&2
+    echo "usage: bash tools/setup.sh run|test|package" >&2
     exit 2
     ;;
 esac
@@ -16,7 +17,7 @@ esac
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${FY_BUILD_DIR:-$top/build}
 
-packages=(build-essential cmake ninja-build pkg-config clang-format python3 ccache
+packages=(build-essential cmake ninja-build pkg-config clang-format python3 ccache desktop-file-utils appstream
     qt6-base-dev qt6-charts-dev qt6-webengine-dev
     firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
     zlib1g-dev libssl-dev
@@ -39,6 +40,15 @@ fi
 jobs=$(nproc)
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFY_WERROR=ON
 cmake --build "$build" -j "$jobs"
+
+if [ "$mode" = package ]; then
+    (cd "$build" && cpack -G DEB -B "$build/package")
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$build"/package/finnory_*.deb
+    echo "Installed: start Finnory from the menu or with: finnory"
+    exit 0
+fi
 
 if [ "$mode" = test ]; then
     cd "$build"

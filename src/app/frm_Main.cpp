@@ -424,7 +424,7 @@ void TfrmMain::SetupHelp()
         SetMessageHelpHandler({});
         return;
     }
-    const QString folder = ProgramFolder() + QStringLiteral("help/");
+    const QString folder = AppPaths().resourceFolder + QStringLiteral("help/");
     if (!QFileInfo(folder).isDir())
         ShowProgramMessage(
             FormatProgramText(748, QDir::toNativeSeparators(folder)), mtInformation, {mbOK}, NotInList, 0);

@@ -11,6 +11,7 @@
 
 #include <QCommandLineParser>
 #include <QLocale>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -32,6 +33,10 @@ int main(int argc, char *argv[])
         QStringLiteral("Database file, or host:path of a Firebird server."),
         QStringLiteral("database"));
     parser.addOption(databaseOption);
+    // Ends the program in order once the window is shown with its database: for smoke tests.
+    const QCommandLineOption quitOption(QStringLiteral("quit-after-start"),
+                                        QStringLiteral("Quit as soon as the main window is shown."));
+    parser.addOption(quitOption);
     parser.process(app);
 
     // A second start ends at once: no message, no window, nothing written.
@@ -43,6 +48,7 @@ int main(int argc, char *argv[])
         const QString databaseOverride = parser.value(databaseOption);
         SetAppPaths(ComputeAppPaths(QCoreApplication::applicationDirPath(), databaseOverride));
         SetLanguagePackFile(AppPaths().languagePack);
+        EnsureUserDatabase(AppPaths());
 
         TfyDataModules modules(AppPaths());
         InstallMessageDialog(*modules.dmMessages);
@@ -60,6 +66,8 @@ int main(int argc, char *argv[])
             return 0;
         }
         mainWindow->show();
+        if (parser.isSet(quitOption))
+            QTimer::singleShot(0, mainWindow.get(), &QWidget::close);
         const int rc = TfyApplication::exec();
         mainWindow.reset(); // writes the settings
         return rc;
