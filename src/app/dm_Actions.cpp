@@ -2,7 +2,9 @@
 
 #include "app/frm_About.h"
 #include "app/frm_Main.h"
+#include "app/fy_BackupCommands.h"
 #include "app/fy_DataModules.h"
+#include "db/dm_FinnDB.h"
 #include "db/dm_Service.h"
 #include "db/fy_GlobalVars.h"
 #include "events/fy_EventTreeView.h"
@@ -177,6 +179,12 @@ TdmActions::TdmActions(TfrmMain &main, TdmService *service, QObject *parent)
     aMainHelp = add("aMainHelp", nullptr, "help-browser", QStyle::SP_DialogHelpButton, 1001);
     aCloseMainForm = add("aCloseMainForm", nullptr, "application-exit", QStyle::SP_DialogCloseButton, 0);
     aCalcIndexes = add("aCalcIndexes", nullptr, "system-run", QStyle::SP_BrowserReload, 0);
+    add("aBackupDatabase", "Datensicherung erstellen", "document-save", QStyle::SP_DialogSaveButton, 0);
+    add("aRestoreDatabase",
+        "Datensicherung wiederherstellen",
+        "document-revert",
+        QStyle::SP_BrowserReload,
+        0);
 
     for (const TfyLaterAction &later : kLaterActions) {
         QAction *a = add(later.name, later.caption, later.icon, -1, later.helpContext);
@@ -273,6 +281,19 @@ void TdmActions::bindCommands()
     connect(aCalcIndexes, &QAction::triggered, this, [this] {
         if (m_service)
             m_service->ConfirmAndRecalculate();
+    });
+    for (const char *name : {"aBackupDatabase", "aRestoreDatabase"})
+        SetUpdateRule(QString::fromLatin1(name), [this](QAction *a) {
+            a->setEnabled(m_main.DataReady());
+        });
+    connect(Action(QStringLiteral("aBackupDatabase")), &QAction::triggered, this, [this] {
+        backup::CreateBackup(&m_main, m_main.Modules().dmFinnDB->dbFinn.params());
+    });
+    // A checked restore replaces the database once the window has closed it; the program starts again.
+    connect(Action(QStringLiteral("aRestoreDatabase")), &QAction::triggered, this, [this] {
+        if (backup::PrepareRestore(
+                &m_main, m_main.Modules().dmFinnDB->dbFinn.params(), TfrmMain::ProgramDatabaseVersion()))
+            m_main.close();
     });
     bindTankCommands();
     bindEventCommands();

@@ -320,6 +320,11 @@ TfrmMain::~TfrmMain()
     SetMessageHelpHandler({});
 }
 
+QString TfrmMain::ProgramDatabaseVersion()
+{
+    return kProgramDatabaseVersion;
+}
+
 bool TfrmMain::Startup()
 {
     TfyConfig &config = Config();

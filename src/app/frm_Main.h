@@ -100,6 +100,8 @@ public:
     /// The start-up steps; false when the application is to end (missing pack, a database that
     /// cannot be opened, a database of another version).
     bool Startup();
+    /// The database version this program works with ("2.0").
+    static QString ProgramDatabaseVersion();
 
     virtual void AppMsg(TfyAppMsg message, int wParm, int lParm);
     virtual void RestorePlacement();

@@ -75,6 +75,8 @@ void TfrmMain::buildRibbon()
     importMenu->addAction(acts.Action(QStringLiteral("aImportDatabase2")));
     importMenu->addAction(acts.Action(QStringLiteral("aImportDatabase")));
     MaindxBarApplicationMenu->addAction(acts.aCalcIndexes);
+    MaindxBarApplicationMenu->addAction(acts.Action(QStringLiteral("aBackupDatabase")));
+    MaindxBarApplicationMenu->addAction(acts.Action(QStringLiteral("aRestoreDatabase")));
     MaindxBarApplicationMenu->addSeparator();
     MaindxBarApplicationMenu->addAction(acts.Action(QStringLiteral("aShowOptionsDialog")));
     MaindxBarApplicationMenu->addSeparator();

@@ -15,6 +15,8 @@ public:
 
     /// True when this process holds the lock now.
     bool acquire();
+    /// Lets go of the lock, so that a program started next can take it.
+    void release() { m_lock.reset(); }
     QString lockPath() const { return m_path; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "app/frm_Main.h"
 #include "app/fy_AppPaths.h"
+#include "app/fy_BackupCommands.h"
 #include "app/fy_DataModules.h"
 #include "app/fy_SingleInstance.h"
 #include "core/fy_AppMsg.h"
@@ -11,6 +12,7 @@
 
 #include <QCommandLineParser>
 #include <QLocale>
+#include <QProcess>
 #include <QTimer>
 
 #include <unistd.h>
@@ -70,6 +72,12 @@ int main(int argc, char *argv[])
             QTimer::singleShot(0, mainWindow.get(), &QWidget::close);
         const int rc = TfyApplication::exec();
         mainWindow.reset(); // writes the settings
+        // A checked restore goes in place now that nothing holds the database; then start again.
+        if (backup::FinishRestore()) {
+            instance.release();
+            QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                    QCoreApplication::arguments().mid(1));
+        }
         return rc;
     } catch (const std::exception &e) {
         TfyApplication::ShowException(e);

@@ -243,6 +243,19 @@ void TfyConnection::disconnect()
     }
 }
 
+void TfyConnection::dropDatabase()
+{
+    if (!m_attachment)
+        throw TfyError(QStringLiteral("dropDatabase: not connected"));
+    fyfb::guarded([&] {
+        fyfb::Status status;
+        m_attachment->dropDatabase(&status);
+    });
+    m_attachment = nullptr;
+    ++m_generation;
+    m_procedures.clear();
+}
+
 IAttachment *TfyConnection::attachment() const
 {
     if (!m_attachment)

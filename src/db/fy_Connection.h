@@ -49,6 +49,8 @@ public:
     /// each raise one clear error naming the file.
     void connect();
     void disconnect();
+    /// Deletes the attached database file; the connection is closed afterwards.
+    void dropDatabase();
     bool connected() const { return m_attachment != nullptr; }
     /// Counts the attachments made; statements and transactions of an earlier one are dead.
     quint64 generation() const { return m_generation; }
