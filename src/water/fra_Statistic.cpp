@@ -52,11 +52,6 @@ QString dateText(const QDate &date)
     return german().toString(date, QStringLiteral("dd.MM.yyyy"));
 }
 
-QString dateTimeText(const QDateTime &dateTime)
-{
-    return german().toString(dateTime, QStringLiteral("dd.MM.yyyy HH:mm"));
-}
-
 /// Decimals a parameter is stored with; whole numbers for the hardnesses.
 int decimalsOf(const QString &column)
 {
@@ -109,10 +104,9 @@ QDateTimeAxis *dateAxis(const QString &title, qint64 first, qint64 last)
     return axis;
 }
 
-void showPointTip(const QString &label, const QPointF &point, bool withTime, int decimals)
+void showPointTip(const QString &label, const QPointF &point, int decimals)
 {
-    const QDateTime at = QDateTime::fromMSecsSinceEpoch(qint64(point.x()));
-    const QString when = withTime ? dateTimeText(at) : dateText(at.date());
+    const QString when = dateText(QDateTime::fromMSecsSinceEpoch(qint64(point.x())).date());
     QToolTip::showText(
         QCursor::pos(),
         QStringLiteral("%1\n%2: %3").arg(when, label, german().toString(point.y(), 'f', decimals)));
@@ -333,7 +327,7 @@ void TfraStatistic::loadWaterMeasuring()
     for (int r = 0; r < table.rowCount(); ++r) {
         QStringList row;
         row.reserve(columns + 1);
-        row << dateTimeText(table.created[size_t(r)]);
+        row << dateText(table.created[size_t(r)].date()); // events keep the day only
         const double x = double(table.created[size_t(r)].toMSecsSinceEpoch());
         for (int c = 0; c < columns; ++c) {
             const double v = table.value(r, c);
@@ -410,7 +404,7 @@ void TfraStatistic::loadWaterMeasuring()
         const int decimals = decimalsOf(column);
         connect(series, &QLineSeries::hovered, this, [label, decimals](const QPointF &point, bool state) {
             if (state)
-                showPointTip(label, point, true, decimals);
+                showPointTip(label, point, decimals);
             else
                 QToolTip::hideText();
         });
@@ -514,7 +508,7 @@ void TfraStatistic::loadPower()
     series->attachAxis(yAxis);
     connect(series, &QLineSeries::hovered, this, [](const QPointF &point, bool state) {
         if (state)
-            showPointTip(QStringLiteral("kWh"), point, false, 3);
+            showPointTip(QStringLiteral("kWh"), point, 3);
         else
             QToolTip::hideText();
     });
