@@ -115,6 +115,6 @@ void TdmActions::deleteEvent()
     m_main.Modules().dmEvent->DeleteEvent(rec.TankId, rec.EventId);
     // The water statistics are built from water changes and measurements.
     if (rec.EventTypeId == etWaterChange || rec.EventTypeId == etWaterMeasurement)
-        PostAppMsg(FYM_EVENT_CHANGED, rec.EventTypeId, 0);
+        PostAppMsg(FYM_EVENT_CHANGED, rec.EventTypeId, rec.TankId);
     m_main.ShowEventRecord(rec, skInserted);
 }

@@ -9,6 +9,7 @@
 #include "tanks/frm_ConfigTanks.h"
 #include "tanks/fy_TankEquipment.h"
 #include "texts/fy_ProgramTexts.h"
+#include "water/fra_Statistic.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -46,13 +47,37 @@ void TdmActions::bindTankCommands()
     });
     connect(Action(QStringLiteral("aDeleteTank")), &QAction::triggered, this, &TdmActions::deleteTank);
 
-    // A new consumption entry of the current tank; editing and deleting work on the statistics'
-    // selected row.
-    SetUpdateRule(QStringLiteral("aNewPowerStatistic"), tankChosen);
+    // A new consumption entry of the current tank; the electricity statistic lists the entries
+    // to edit only without a range, so there a range forbids new ones too.
+    SetUpdateRule(QStringLiteral("aNewPowerStatistic"), [this](QAction *a) {
+        const TfraStatistic *statistic = m_main.fraStatistic;
+        a->setEnabled(currentTank() > 0
+                      && !(m_main.CurrentView() == apStatistic && statistic
+                           && statistic->Kind() == TfraStatistic::skPower && !statistic->CanNewPowerEntry()));
+    });
     connect(Action(QStringLiteral("aNewPowerStatistic")), &QAction::triggered, this, [this] {
+        if (m_main.CurrentView() == apStatistic && m_main.fraStatistic
+            && m_main.fraStatistic->CanNewPowerEntry()) {
+            m_main.fraStatistic->NewPowerEntry();
+            return;
+        }
         TfrmConfigPower *dialog = TfyForm::Create<TfrmConfigPower>(*m_main.Modules().dmStatistic, &m_main);
         dialog->SetMode(TfrmConfigPower::pmNew);
         dialog->exec();
+    });
+    const auto entryChosen = [this](QAction *a) {
+        a->setEnabled(m_main.CurrentView() == apStatistic && m_main.fraStatistic
+                      && m_main.fraStatistic->CanEditPowerEntry());
+    };
+    SetUpdateRule(QStringLiteral("aEditPowerStatistic"), entryChosen);
+    SetUpdateRule(QStringLiteral("aDeletePowerStatistic"), entryChosen);
+    connect(Action(QStringLiteral("aEditPowerStatistic")), &QAction::triggered, this, [this] {
+        if (m_main.fraStatistic)
+            m_main.fraStatistic->EditPowerEntry();
+    });
+    connect(Action(QStringLiteral("aDeletePowerStatistic")), &QAction::triggered, this, [this] {
+        if (m_main.fraStatistic)
+            m_main.fraStatistic->DeletePowerEntry();
     });
 }
 

@@ -30,6 +30,7 @@
 #include "ui/fy_HelpTopics.h"
 #include "update/dm_Update.h"
 #include "update/frm_Update.h"
+#include "water/fra_StatisticEdit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -638,6 +639,8 @@ void TfrmMain::saveLayout()
     config.WriteSetting(kPrefix + QStringLiteral("FNavigationPane"), m_largeNavItems);
     config.WriteSetting(kPrefix + QStringLiteral("StatisticTimeRange"), StatisticTimeRange());
     config.WriteSetting(kPrefix + QStringLiteral("ExpensesTimeRange"), ExpensesTimeRange());
+    if (fraStatisticEdit)
+        fraStatisticEdit->SaveChoices();
 
     const std::unique_ptr<QSettings> bars = config.OpenStore(kSection + QStringLiteral("\\ToolBars"));
     bars->setValue(QStringLiteral("State"), saveState());

@@ -32,6 +32,8 @@ class TFinnSearchEngine;
 class TfraContact;
 class TfraExpenses;
 class TfraTask;
+class TfraStatistic;
+class TfraStatisticEdit;
 class TFinnDHTMLEdit;
 class TdmPages;
 class TfyStockEditor;
@@ -218,6 +220,9 @@ public:
     TfraExpenses *fraExpenses = nullptr;
     /// The task list of the current tank; made once the window is loaded.
     TfraTask *fraTask = nullptr;
+    /// The statistics view and its choices in the edit panel; made once the window is loaded.
+    TfraStatisticEdit *fraStatisticEdit = nullptr;
+    TfraStatistic *fraStatistic = nullptr;
     // The info pages of the stock, diary and lexicon views; null until the frames are made.
     TfyStockEditor *FStockEditor = nullptr;
     TfyEventEditor *FEventEditor = nullptr;
@@ -242,6 +247,8 @@ private:
     void buildTrees();
     void createFrames();
     void createInfoPages();
+    void createStatisticFrames();
+    void handStatisticChoices();
     void calendarMonthChanged();
     void quickSearch();
     void attachTrees();

@@ -14,6 +14,7 @@
 #include "species/fy_SpeciesTreeView.h"
 #include "stock/fy_StockTreeView.h"
 #include "tasks/fra_Task.h"
+#include "water/fra_Statistic.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -168,7 +169,10 @@ void TfrmMain::buildNavigation()
     // A filter acts only for the button that became checked.
     for (QButtonGroup *group : {kind, m_statisticTime})
         connect(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-            if (checked && m_currentView == apStatistic)
+            if (!checked)
+                return;
+            handStatisticChoices();
+            if (m_currentView == apStatistic)
                 renewDetailCaption();
         });
     connect(m_expensesFilter, &QButtonGroup::idToggled, this, [this](int filter, bool checked) {
@@ -362,6 +366,8 @@ void TfrmMain::handToTrees(int tankId)
     const int tank = std::max(tankId, 0);
     if (fraTask)
         fraTask->SetTank(tank);
+    if (fraStatistic)
+        fraStatistic->SetTank(tankId > 0 ? tankId : -1);
     if (tank != vtStock->TankId()) {
         vtStock->SetTank(tank);
         if (tank == 0)

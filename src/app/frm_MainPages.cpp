@@ -15,7 +15,10 @@
 #include "species/fy_SpeciesTreeView.h"
 #include "stock/fy_StockTreeView.h"
 #include "tasks/fra_Task.h"
+#include "water/fra_Statistic.h"
+#include "water/fra_StatisticEdit.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCalendarWidget>
@@ -281,6 +284,7 @@ void TfrmMain::createFrames()
     fraExpenses->SetKind(TAccountingState(m_expensesFilter->checkedId()));
     fraExpenses->SetContextMenu(pmExpensisEditor);
 
+    createStatisticFrames();
     createInfoPages();
 
     m_search = std::make_unique<TFinnSearchEngine>(*m_modules.dmSpecies,
@@ -288,6 +292,38 @@ void TfrmMain::createFrames()
                                                    *m_modules.dmEvent,
                                                    *m_modules.dmTasks,
                                                    *m_modules.dmMarket);
+}
+
+void TfrmMain::createStatisticFrames()
+{
+    // The edit frame first: the statistics frame reads its choices.
+    QWidget *editPage = PCEdit->findChild<QWidget *>(QStringLiteral("thEditStatistic"));
+    fraStatisticEdit = new TfraStatisticEdit(editPage);
+    auto *editLayout = static_cast<QVBoxLayout *>(editPage->layout());
+    editLayout->insertWidget(editLayout->count() - 1, fraStatisticEdit);
+    QWidget *page = PCDetails->findChild<QWidget *>(QStringLiteral("thStatisticDetail"));
+    fraStatistic =
+        new TfraStatistic(*m_modules.dmStatistic, m_modules.dmFinnDB->dbFinn, *fraStatisticEdit, page);
+    page->layout()->addWidget(fraStatistic);
+    fraStatistic->SetPowerActions(m_actions->Action(QStringLiteral("aNewPowerStatistic")),
+                                  m_actions->Action(QStringLiteral("aEditPowerStatistic")),
+                                  m_actions->Action(QStringLiteral("aDeletePowerStatistic")));
+    connect(fraStatistic, &TfraStatistic::PowerMenuAboutToShow, this, [this] {
+        m_actions->UpdateActions();
+    });
+    handStatisticChoices();
+    fraStatistic->SetTank(vtStock->TankId() > 0 ? vtStock->TankId() : -1);
+}
+
+void TfrmMain::handStatisticChoices()
+{
+    if (!fraStatistic)
+        return;
+    if (auto *kind = findChild<QButtonGroup *>(QStringLiteral("bgStatisticKind"));
+        kind && kind->checkedId() > 0)
+        fraStatistic->SetKind(kind->checkedId());
+    const TfyMonthRange range = StatisticRange();
+    fraStatistic->SetRange(range.from, range.to);
 }
 
 void TfrmMain::createInfoPages()
@@ -365,6 +401,15 @@ void TfrmMain::renewDetailCaption()
         break;
     case apExpenses:
         setDetailCaption(ExpensesCaption());
+        break;
+    case apStatistic:
+        if (fraStatistic) {
+            auto *kind = findChild<QButtonGroup *>(QStringLiteral("bgStatisticKind"));
+            auto *noRange = findChild<QAbstractButton *>(QStringLiteral("rbStatisticNoFilter"));
+            setDetailCaption(fraStatistic->GetCaption(
+                kind && kind->checkedButton() ? kind->checkedButton()->text() : QString(),
+                noRange ? noRange->text() : QString()));
+        }
         break;
     case apStock:
         setDetailCaption(m_stockTitle);

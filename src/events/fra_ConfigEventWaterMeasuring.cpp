@@ -243,5 +243,5 @@ void TfraConfigEventWaterMeasuring::SaveData()
     });
     takeSaved(eventId, etWaterMeasurement);
     notifySaved();
-    PostAppMsg(FYM_EVENT_CHANGED, etWaterMeasurement, 0);
+    PostAppMsg(FYM_EVENT_CHANGED, etWaterMeasurement, tankId);
 }

@@ -228,5 +228,5 @@ void TfraConfigEventWaterChanging::SaveData()
         [&](int eventId) {
             m_dm.UpdateWaterChange(eventId, litres);
         });
-    PostAppMsg(FYM_EVENT_CHANGED, etWaterChange, 0);
+    PostAppMsg(FYM_EVENT_CHANGED, etWaterChange, TdmTanks::GetCurrentTankId());
 }

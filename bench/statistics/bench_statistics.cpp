@@ -1,0 +1,205 @@
+// Ten years of daily water measurements with all 17 parameters in one tank. Measures filling the
+// statistics frame's chart and table for 12 months and for all time, exact and filled in, beside
+// the same select read to the end; the goal is at most twice the bare select. Prints the resident
+// memory with all time shown (goal: at most 150 MB for the whole program).
+
+#include "core/fy_AppMsg.h"
+#include "core/fy_MonthRange.h"
+#include "db/fy_Connection.h"
+#include "db/fy_GlobalVars.h"
+#include "db/fy_Query.h"
+#include "db/fy_Script.h"
+#include "db/fy_Transaction.h"
+#include "tanks/dm_Statistic.h"
+#include "texts/fy_ProgramTexts.h"
+#include "water/dm_WaterStatistic.h"
+#include "water/fra_Statistic.h"
+#include "water/fra_StatisticEdit.h"
+#include "water/fy_StatisticModel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+constexpr int kDays = 3650;
+
+const char *const kFillScript = R"(set term ^ ;
+execute block as
+declare variable tank integer;
+declare variable d integer = 1;
+begin
+    select t.tank_id from tanks t where t.title_id_txt = 'Bench' into :tank;
+    while (d <= %1) do
+    begin
+        -- Every third day misses KH and pH, so that filling in has work to do.
+        insert into vw_water_measuring (tank_id, created, ph, gh, kh, nh3, t, cl, fe, co2, cu, no3, no2,
+                                        po4, o2, sio2, redox, conductance)
+        values (:tank, dateadd(day, -:d, current_date), iif(mod(:d, 3) = 0, null, 7.0 + mod(:d, 5) / 10.0),
+                12, iif(mod(:d, 3) = 0, null, 6 + mod(:d, 4)), 0.01, 25.5, 0, 0.1, 20, 0, 10 + mod(:d, 7),
+                0.05, 0.1, 8, 1, 300, 450);
+        d = d + 1;
+    end
+end^
+set term ; ^
+commit;
+)";
+
+struct Setup
+{
+    QTemporaryDir dir;
+    std::unique_ptr<TfyConnection> db;
+    std::unique_ptr<TfyTransaction> tr;
+    std::unique_ptr<TdmStatistic> power;
+    std::unique_ptr<TdmWaterStatistic> water;
+    std::unique_ptr<TfraStatisticEdit> edit;
+    std::unique_ptr<TfraStatistic> frame;
+    int tank = 0;
+
+    Setup()
+    {
+        const QString path = dir.filePath(QStringLiteral("BENCH.FDB"));
+        if (!dir.isValid() || !QFile::copy(QStringLiteral(FY_DB_TEMPLATE), path))
+            throw std::runtime_error("cannot copy the template database");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        TfyConnectionParams params;
+        params.database = path;
+        db = std::make_unique<TfyConnection>(params);
+        db->connect();
+        tr = std::make_unique<TfyTransaction>(*db, QStringLiteral("trBench"));
+        TfyScript script(*db, *tr);
+        script.setText(QStringLiteral("insert into vw_tanks (title_id_txt) values ('Bench');\ncommit;\n")
+                       + QString::fromUtf8(kFillScript).arg(kDays));
+        script.execute();
+        tr->start();
+        TfyQuery q(*db, *tr);
+        q.setSql(QStringLiteral("select tank_id from tanks where title_id_txt = 'Bench'"));
+        q.open();
+        tank = q.field(0).toInt();
+        q.close();
+        tr->commit();
+        power = std::make_unique<TdmStatistic>(*db);
+        water = std::make_unique<TdmWaterStatistic>(*db);
+        edit = std::make_unique<TfraStatisticEdit>();
+        for (QCheckBox *check : edit->findChildren<QCheckBox *>())
+            check->setChecked(check != edit->chkWaterBand);
+        frame = std::make_unique<TfraStatistic>(*power, *db, *edit);
+        frame->resize(1200, 800);
+        frame->show();
+        frame->SetKind(TfraStatistic::skWaterMeasuring);
+    }
+};
+
+Setup *g_setup = nullptr;
+
+TfyMonthRange rangeOf(int months)
+{
+    return GetMonthRange(months);
+}
+
+void choose(bool fillIn)
+{
+    (fillIn ? g_setup->edit->rbExtrapolate : g_setup->edit->rbExakt)->setChecked(true);
+}
+
+void BM_Frame(benchmark::State &state)
+{
+    const TfyMonthRange range = rangeOf(int(state.range(0)));
+    const bool fillIn = state.range(1) != 0;
+    g_setup->frame->SetTank(-1);
+    choose(fillIn);
+    g_setup->frame->SetRange(range.from, range.to);
+    for (auto _ : state) {
+        g_setup->frame->SetTank(-1);
+        g_setup->frame->SetTank(g_setup->tank);
+        QCoreApplication::processEvents();
+    }
+    state.counters["rows"] = g_setup->frame->ShownModel().rowCount();
+}
+
+void BM_BareSql(benchmark::State &state)
+{
+    const TfyMonthRange range = rangeOf(int(state.range(0)));
+    const bool fillIn = state.range(1) != 0;
+    const QString sql = TdmWaterStatistic::WaterMeasuringSql(g_setup->edit->CheckedParams(), fillIn);
+    TfyQuery q(*g_setup->db, *g_setup->tr);
+    q.setSql(sql);
+    int rows = 0;
+    for (auto _ : state) {
+        g_setup->tr->start();
+        q.setParam(QStringLiteral("tank_id"), g_setup->tank);
+        q.setParam(QStringLiteral("from_date"), TdmWaterStatistic::FromParam(range.from));
+        q.setParam(QStringLiteral("to_date"), TdmWaterStatistic::ToParam(range.to));
+        rows = 0;
+        for (q.open(); !q.eof(); q.next()) {
+            for (int c = 0; c < q.fieldCount(); ++c)
+                benchmark::DoNotOptimize(q.field(c));
+            ++rows;
+        }
+        q.close();
+        g_setup->tr->commit();
+    }
+    state.counters["rows"] = rows;
+}
+
+long residentKb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+} // namespace
+
+// Args: months (-1 all time), fill in (0 exact, 1 filled in).
+BENCHMARK(BM_BareSql)
+    ->Args({12, 0})
+    ->Args({12, 1})
+    ->Args({-1, 0})
+    ->Args({-1, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame)->Args({12, 0})->Args({12, 1})->Args({-1, 0})->Args({-1, 1})->Unit(
+    benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir lockDir;
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(lockDir.path()));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    RegisterProgramTextProviders(
+        [](int n) {
+            return QStringLiteral("Text %1").arg(n);
+        },
+        [](int n, const QVariantList &) {
+            return QStringLiteral("Text %1").arg(n);
+        });
+    GlobalVarNames().Add(std::make_unique<TIntGlobalVar>(GUILANG_ID, -1, FYM_GUI_LANGUAGE_CHANGED));
+    benchmark::Initialize(&argc, argv);
+    Setup setup;
+    g_setup = &setup;
+    benchmark::RunSpecifiedBenchmarks();
+
+    choose(true);
+    setup.frame->SetRange(ZeroDate(), GetMonthRange(0).to);
+    setup.frame->SetTank(-1);
+    setup.frame->SetTank(setup.tank);
+    QCoreApplication::processEvents();
+    std::printf("resident memory with all time shown (%d rows, 17 parameters): %.1f MB\n",
+                setup.frame->ShownModel().rowCount(),
+                double(residentKb()) / 1024.0);
+    g_setup = nullptr;
+    return 0;
+}
