@@ -2,12 +2,14 @@
 //
 //   fy_dbbuild build OUTPUT SCRIPT...   run the scripts into a new file that replaces OUTPUT
 //   fy_dbbuild install TEMPLATE TARGET  copy TEMPLATE to TARGET only where no TARGET exists yet
+//   fy_dbbuild demo TEMPLATE XML OUTPUT  TEMPLATE with XML as its demonstration inventory
 //
 // Both work on a temporary file beside the target and rename it only when complete, so a half
 // built or half copied database never lies where the program would open it, and a keeper's
 // database is never replaced by install.
 
 #include "db/fy_Connection.h"
+#include "db/fy_Query.h"
 #include "db/fy_Script.h"
 #include "db/fy_Transaction.h"
 
@@ -93,6 +95,38 @@ int install(const QString &templ, const QString &target)
     print(stdout, QStringLiteral("installed %1").arg(target));
     return 0;
 }
+// The shipped file is the template plus the inventory its first start loads; the tests' template
+// stays without it, so that their databases start empty.
+int demo(const QString &templ, const QString &xml, const QString &output)
+{
+    const QString building = output + QStringLiteral(".building");
+    QFile::remove(building);
+    try {
+        if (!QFile::copy(templ, building))
+            throw TfyError(QStringLiteral("cannot copy %1").arg(templ));
+        QFile::setPermissions(building, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        {
+            TfyConnectionParams params;
+            params.database = QFileInfo(building).absoluteFilePath();
+            TfyConnection db(params);
+            db.connect();
+            TfyTransaction tr(db);
+            TfyQuery store(db, tr);
+            store.setSql(QStringLiteral("update demo set source = :source, created = null"));
+            store.setParam(QStringLiteral("source"), readScript(xml));
+            store.execute();
+            tr.commit();
+        }
+        QFile::remove(output);
+        if (!QFile::rename(building, output))
+            throw TfyError(QStringLiteral("cannot rename %1 to %2").arg(building, output));
+    } catch (const std::exception &e) {
+        QFile::remove(building);
+        print(stderr, QStringLiteral("%1: %2").arg(xml, QString::fromUtf8(e.what())));
+        return 1;
+    }
+    return 0;
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -107,8 +141,13 @@ int main(int argc, char *argv[])
     }
     if (args.size() >= 3 && args[0] == QLatin1String("build"))
         return build(args[1], args.mid(2));
+    if (args.size() == 4 && args[0] == QLatin1String("demo"))
+        return demo(args[1], args[2], args[3]);
     if (args.size() == 3 && args[0] == QLatin1String("install"))
         return install(args[1], args[2]);
-    print(stderr, QStringLiteral("usage: fy_dbbuild build OUTPUT SCRIPT... | install TEMPLATE TARGET"));
+    print(
+        stderr,
+        QStringLiteral(
+            "usage: fy_dbbuild build OUTPUT SCRIPT... | install TEMPLATE TARGET | demo TEMPLATE XML OUTPUT"));
     return 2;
 }

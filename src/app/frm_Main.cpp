@@ -12,6 +12,7 @@
 #include "db/fy_GlobalVars.h"
 #include "events/dm_Event.h"
 #include "events/fy_EventTreeView.h"
+#include "exchange/frm_DemoData.h"
 #include "pages/dm_Pages.h"
 #include "search/FinnSearchEngine.h"
 #include "settings/FinnProperties.h"
@@ -345,6 +346,7 @@ bool TfrmMain::Startup()
 
     if (!OpenDatabase() || !CheckDatabaseVersion())
         return false;
+    LoadDemoDataWithProgress(*m_modules.dmDataPump, this);
     m_modules.dmTanks->RestoreCurrentTank(config);
 
     m_properties =

@@ -17,6 +17,7 @@ TfyDataModules::TfyDataModules(const TfyAppPaths &paths)
     dmTanks = std::make_unique<TdmTanks>(dmFinnDB->dbFinn);
     dmTasks = std::make_unique<TdmTasks>(dmFinnDB->dbFinn);
     dmAlerts = std::make_unique<TdmAlerts>(*dmTasks, *dmTanks);
+    dmDataPump = std::make_unique<TdmDataPump>(dmFinnDB->dbFinn);
     dmUpdate = std::make_unique<TdmUpdate>(*dmFinnDB);
 }
 
@@ -24,6 +25,7 @@ TfyDataModules::~TfyDataModules()
 {
     // The connection goes last: every other module borrows it.
     dmUpdate.reset();
+    dmDataPump.reset();
     dmAlerts.reset();
     dmTasks.reset();
     dmTanks.reset();

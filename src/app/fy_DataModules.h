@@ -3,6 +3,7 @@
 #include "db/dm_FinnDB.h"
 #include "db/dm_Service.h"
 #include "events/dm_Event.h"
+#include "exchange/dm_DataPump.h"
 #include "market/dm_Market.h"
 #include "species/dm_Species.h"
 #include "stock/dm_Stock.h"
@@ -39,5 +40,6 @@ public:
     std::unique_ptr<TdmTanks> dmTanks;
     std::unique_ptr<TdmTasks> dmTasks;
     std::unique_ptr<TdmAlerts> dmAlerts;
+    std::unique_ptr<TdmDataPump> dmDataPump;
     std::unique_ptr<TdmUpdate> dmUpdate;
 };
