@@ -146,7 +146,8 @@ TEST_F(EventDialogTest, WaterChangeNeedsAWholeNumberOfLitresAndStoresTheDayOnly)
     EXPECT_EQ(scalar(QStringLiteral("select created from events where event_id = %1").arg(id)).toDate(),
               kDay);
     EXPECT_EQ(notices, (std::vector<TNotice>{{id, etWaterChange, kDay, 7}}));
-    EXPECT_EQ(posted.of(FYM_EVENT_CHANGED), (std::vector<TAppMsgRecorder::TMsg>{{FYM_EVENT_CHANGED, 5, 0}}));
+    EXPECT_EQ(posted.of(FYM_EVENT_CHANGED),
+              (std::vector<TAppMsgRecorder::TMsg>{{FYM_EVENT_CHANGED, 5, tank}}));
     EXPECT_FALSE(events->trEvent.active());
 }
 
@@ -256,7 +257,8 @@ TEST_F(EventDialogTest, WaterMeasurementNeedsAValueAndStoresWhatWasTyped)
     const int id = f.Record().EventId;
     ASSERT_GT(id, 0);
     EXPECT_EQ(notices, (std::vector<TNotice>{{id, etWaterMeasurement, kDay, 7}}));
-    EXPECT_EQ(posted.of(FYM_EVENT_CHANGED), (std::vector<TAppMsgRecorder::TMsg>{{FYM_EVENT_CHANGED, 6, 0}}));
+    EXPECT_EQ(posted.of(FYM_EVENT_CHANGED),
+              (std::vector<TAppMsgRecorder::TMsg>{{FYM_EVENT_CHANGED, 6, tank}}));
 
     const QString row = QStringLiteral("select %1 from vw_water_measuring where event_id = %2");
     EXPECT_DOUBLE_EQ(scalar(row.arg(QStringLiteral("ph")).arg(id)).toDouble(), 7.2);
