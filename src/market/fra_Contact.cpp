@@ -57,8 +57,9 @@ const TCardField kCardFields[] = {
     {Col::FCgColWWW, 3, 2, "Homepage"},
 };
 
-/// Left edges of the card's columns on a card of the design width; a wider card spreads them.
-constexpr int kColumnLefts[] = {16, 150, 300, 475};
+/// The designed widths of the card's four columns, the least each gets.
+constexpr int kColumnWidths[] = {120, 150, 150, 250};
+constexpr int kCardColumns = int(std::size(kColumnWidths));
 
 int lineHeight(const QFontMetrics &metrics)
 {
@@ -70,20 +71,46 @@ int cardHeight(const QFontMetrics &metrics)
     return std::max(kCardHeight, 5 * lineHeight(metrics) + 30);
 }
 
-/// A field reaches to the next column (or the card's right margin): a name is cut only where the
-/// card has no more room.
-QRect fieldRect(const QRect &card, const QFontMetrics &metrics, const TCardField &f)
+/// Each column gets what its longest text (or caption) needs, at least its designed width; room to
+/// spare goes to all columns alike, and a card too narrow for all texts shrinks the widest needs
+/// first, so a name is cut only where the card has no room left.
+QRect fieldRect(const QRect &card, const QFontMetrics &metrics, const QModelIndex &index, const TCardField &f)
 {
-    const double spread = std::max(1.0, card.width() / double(kCardWidth - 4));
-    const auto leftOf = [&](int column) {
-        return card.left() + int(kColumnLefts[column] * spread);
-    };
-    const int left = leftOf(f.cardColumn);
-    const int right = f.cardColumn + 1 < int(std::size(kColumnLefts)) ? leftOf(f.cardColumn + 1) - kColumnGap
-                                                                      : card.right() - kMargin;
+    int need[kCardColumns];
+    for (int c = 0; c < kCardColumns; ++c)
+        need[c] = kColumnWidths[c];
+    for (const TCardField &field : kCardFields) {
+        const QString value = index.model()->index(index.row(), field.column).data().toString();
+        int width = metrics.horizontalAdvance(value) + 2;
+        if (field.caption)
+            width = std::max(width, metrics.horizontalAdvance(QString::fromUtf8(field.caption)) + 4);
+        need[field.cardColumn] = std::max(need[field.cardColumn], width);
+    }
+    const int room = card.width() - 2 * kMargin - (kCardColumns - 1) * kColumnGap;
+    int total = 0;
+    for (const int n : need)
+        total += n;
+    if (total > room) {
+        // Lower a common ceiling until the columns fit: short columns keep their whole width.
+        int ceiling = *std::max_element(std::begin(need), std::end(need));
+        while (ceiling > 0 && total > room) {
+            --ceiling;
+            total = 0;
+            for (const int n : need)
+                total += std::min(n, ceiling);
+        }
+        for (int &n : need)
+            n = std::min(n, ceiling);
+    } else {
+        for (int &n : need)
+            n += (room - total) / kCardColumns;
+    }
+    int left = card.left() + kMargin;
+    for (int c = 0; c < f.cardColumn; ++c)
+        left += need[c] + kColumnGap;
     const int line = lineHeight(metrics);
     const int top = card.top() + 10 + line + (f.line == 2 ? 2 * line + 6 + line : f.line * line);
-    return QRect(left, top, right - left, line);
+    return QRect(left, top, need[f.cardColumn], line);
 }
 
 /// Draws a contact as a card as wide as the list; the list shows one card per row.
@@ -108,7 +135,7 @@ public:
         const QAbstractItemModel *model = index.model();
         const QFontMetrics metrics(option.font);
         for (const TCardField &f : kCardFields) {
-            const QRect r = fieldRect(card, metrics, f);
+            const QRect r = fieldRect(card, metrics, index, f);
             if (f.caption) {
                 QFont bold = option.font;
                 bold.setBold(true);
@@ -146,7 +173,7 @@ public:
         const QRect card = option.rect.adjusted(2, 2, -2, -2);
         const QFontMetrics metrics(option.font);
         for (const TCardField &f : kCardFields) {
-            const QRect r = fieldRect(card, metrics, f);
+            const QRect r = fieldRect(card, metrics, index, f);
             if (!r.contains(event->pos()))
                 continue;
             const QString value = index.model()->index(index.row(), f.column).data().toString();
@@ -495,7 +522,7 @@ bool TfraContact::eventFilter(QObject *watched, QEvent *event)
             const QFontMetrics metrics(lvContactCards->font());
             for (const TCardField &f : kCardFields)
                 if ((f.column == Col::FCgColEMail || f.column == Col::FCgColWWW)
-                    && fieldRect(card, metrics, f).contains(pos)
+                    && fieldRect(card, metrics, index, f).contains(pos)
                     && !m_proxy->index(index.row(), f.column).data().toString().trimmed().isEmpty())
                     linkColumn = f.column;
         }
