@@ -17,7 +17,8 @@
 
 namespace {
 constexpr int kMaxText = 255;
-}
+constexpr int kSymbolSize = 24;
+} // namespace
 
 TfrmConfigUserEventType::TfrmConfigUserEventType(TdmEvent &dm, const TEventTypeRec &rec, QWidget *parent)
     : TfyForm(parent, QStringLiteral("frmConfigUserEventType"))
@@ -38,9 +39,12 @@ TfrmConfigUserEventType::TfrmConfigUserEventType(TdmEvent &dm, const TEventTypeR
     memCMT->setFixedHeight(80);
     cmbIcon = new QComboBox(this);
     cmbIcon->setObjectName(QStringLiteral("cmbIcon"));
+    // The symbols as the diary draws them; their index means nothing to a keeper.
     const QList<QIcon> images = TfyEventTreeView::EventImages();
+    cmbIcon->setIconSize(QSize(kSymbolSize, kSymbolSize));
+    cmbIcon->setMaxVisibleItems(12);
     for (int i = 0; i < images.size(); ++i)
-        cmbIcon->addItem(images.at(i), QString::number(i), i);
+        cmbIcon->addItem(images.at(i), QString(), i);
     cmbIcon->setCurrentIndex(std::clamp(m_rec.ImageIndex, 0, int(images.size()) - 1));
     lbName = new QLabel(GetProgramText(507), this);
     lbName->setObjectName(QStringLiteral("lbName"));

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMenu>
@@ -18,49 +19,109 @@
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QToolTip>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 using Col = TfyContactModel::Column;
 
 constexpr int kCardHeight = 100;
 constexpr int kCardWidth = 740;
-constexpr int kLineHeight = 14;
+constexpr int kMargin = 16;
+constexpr int kColumnGap = 8;
 
-/// Where a field sits on a card (left, top, width) and the caption above it, if any.
+/// Where a field sits on a card: its column (0 to 3), its line in that column (0 and 1 under the
+/// first caption, 2 under the second) and the caption above it, if any.
 struct TCardField
 {
     int column;
-    int left;
-    int top;
-    int width;
+    int cardColumn;
+    int line;
     const char *caption;
 };
 
 const TCardField kCardFields[] = {
-    {Col::FCgColFirstName, 16, 24, 120, "Name"},
-    {Col::FCgColLastName, 16, 38, 120, nullptr},
-    {Col::FCgColFirma, 16, 72, 120, "Firma"},
-    {Col::FCgColStreet, 150, 24, 150, "Adresse"},
-    {Col::FCgColCity, 150, 38, 150, nullptr},
-    {Col::FCgColContry, 150, 72, 150, "Land"},
-    {Col::FCgColTel1, 300, 24, 150, "Telefon"},
-    {Col::FCgColTel2, 300, 38, 150, nullptr},
-    {Col::FCgColHandy, 300, 72, 150, "Handy"},
-    {Col::FCgColEMail, 475, 24, 200, "E-Mail"},
-    {Col::FCgColWWW, 475, 72, 250, "Homepage"},
+    {Col::FCgColFirstName, 0, 0, "Name"},
+    {Col::FCgColLastName, 0, 1, nullptr},
+    {Col::FCgColFirma, 0, 2, "Firma"},
+    {Col::FCgColStreet, 1, 0, "Adresse"},
+    {Col::FCgColCity, 1, 1, nullptr},
+    {Col::FCgColContry, 1, 2, "Land"},
+    {Col::FCgColTel1, 2, 0, "Telefon"},
+    {Col::FCgColTel2, 2, 1, nullptr},
+    {Col::FCgColHandy, 2, 2, "Handy"},
+    {Col::FCgColEMail, 3, 0, "E-Mail"},
+    {Col::FCgColWWW, 3, 2, "Homepage"},
 };
 
-QRect fieldRect(const QRect &card, const TCardField &f)
+/// The designed widths of the card's four columns, the least each gets.
+constexpr int kColumnWidths[] = {120, 150, 150, 250};
+constexpr int kCardColumns = int(std::size(kColumnWidths));
+
+int lineHeight(const QFontMetrics &metrics)
 {
-    return QRect(card.left() + f.left, card.top() + f.top, f.width, kLineHeight);
+    return std::max(14, metrics.height());
 }
 
-/// Draws a contact as a card; the list shows one card per row.
+int cardHeight(const QFontMetrics &metrics)
+{
+    return std::max(kCardHeight, 5 * lineHeight(metrics) + 30);
+}
+
+/// Each column gets what its longest text (or caption) needs, at least its designed width; room to
+/// spare goes to all columns alike, and a card too narrow for all texts shrinks the widest needs
+/// first, so a name is cut only where the card has no room left.
+QRect fieldRect(const QRect &card, const QFontMetrics &metrics, const QModelIndex &index, const TCardField &f)
+{
+    int need[kCardColumns];
+    for (int c = 0; c < kCardColumns; ++c)
+        need[c] = kColumnWidths[c];
+    for (const TCardField &field : kCardFields) {
+        const QString value = index.model()->index(index.row(), field.column).data().toString();
+        int width = metrics.horizontalAdvance(value) + 2;
+        if (field.caption)
+            width = std::max(width, metrics.horizontalAdvance(QString::fromUtf8(field.caption)) + 4);
+        need[field.cardColumn] = std::max(need[field.cardColumn], width);
+    }
+    const int room = card.width() - 2 * kMargin - (kCardColumns - 1) * kColumnGap;
+    int total = 0;
+    for (const int n : need)
+        total += n;
+    if (total > room) {
+        // Lower a common ceiling until the columns fit: short columns keep their whole width.
+        int ceiling = *std::max_element(std::begin(need), std::end(need));
+        while (ceiling > 0 && total > room) {
+            --ceiling;
+            total = 0;
+            for (const int n : need)
+                total += std::min(n, ceiling);
+        }
+        for (int &n : need)
+            n = std::min(n, ceiling);
+    } else {
+        for (int &n : need)
+            n += (room - total) / kCardColumns;
+    }
+    int left = card.left() + kMargin;
+    for (int c = 0; c < f.cardColumn; ++c)
+        left += need[c] + kColumnGap;
+    const int line = lineHeight(metrics);
+    const int top = card.top() + 10 + line + (f.line == 2 ? 2 * line + 6 + line : f.line * line);
+    return QRect(left, top, need[f.cardColumn], line);
+}
+
+/// Draws a contact as a card as wide as the list; the list shows one card per row.
 class TCardDelegate : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit TCardDelegate(QListView *view)
+        : QStyledItemDelegate(view)
+        , m_view(view)
+    {
+    }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -72,14 +133,15 @@ public:
         painter->drawRect(card);
         const QColor text = option.palette.color(selected ? QPalette::HighlightedText : QPalette::WindowText);
         const QAbstractItemModel *model = index.model();
+        const QFontMetrics metrics(option.font);
         for (const TCardField &f : kCardFields) {
-            const QRect r = fieldRect(card, f);
+            const QRect r = fieldRect(card, metrics, index, f);
             if (f.caption) {
                 QFont bold = option.font;
                 bold.setBold(true);
                 painter->setFont(bold);
                 painter->setPen(text);
-                painter->drawText(r.translated(0, -kLineHeight),
+                painter->drawText(r.translated(0, -r.height()),
                                   Qt::AlignLeft | Qt::AlignVCenter,
                                   QString::fromUtf8(f.caption));
             }
@@ -95,10 +157,41 @@ public:
         painter->restore();
     }
 
-    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
     {
-        return {kCardWidth, kCardHeight};
+        return {std::max(kCardWidth, m_view->viewport()->width() - 2), cardHeight(QFontMetrics(option.font))};
     }
+
+    /// The field under the mouse, whole, when the card had to cut it.
+    bool helpEvent(QHelpEvent *event,
+                   QAbstractItemView *view,
+                   const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        if (event->type() != QEvent::ToolTip || !index.isValid())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QRect card = option.rect.adjusted(2, 2, -2, -2);
+        const QFontMetrics metrics(option.font);
+        for (const TCardField &f : kCardFields) {
+            const QRect r = fieldRect(card, metrics, index, f);
+            if (!r.contains(event->pos()))
+                continue;
+            const QString value = index.model()->index(index.row(), f.column).data().toString();
+            if (metrics.horizontalAdvance(value) > r.width()) {
+                // Always markup, so that a stored "<" shows as itself.
+                QToolTip::showText(
+                    event->globalPos(),
+                    QStringLiteral("<p style='white-space:pre'>%1</p>").arg(value.toHtmlEscaped()),
+                    view);
+                return true;
+            }
+        }
+        QToolTip::hideText();
+        return true;
+    }
+
+private:
+    QListView *m_view;
 };
 
 /// Text columns sort alphabetically without regard to case; the id column as a number.
@@ -160,6 +253,7 @@ TfraContact::TfraContact(TdmMarket &dm, QWidget *parent)
     lvContactCards->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lvContactCards->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvContactCards->setUniformItemSizes(true);
+    lvContactCards->setResizeMode(QListView::Adjust); // the cards follow the list's width
     lvContactCards->setItemDelegate(new TCardDelegate(lvContactCards));
     lvContactCards->setMouseTracking(true);
 
@@ -425,9 +519,10 @@ bool TfraContact::eventFilter(QObject *watched, QEvent *event)
         int linkColumn = -1;
         if (index.isValid()) {
             const QRect card = lvContactCards->visualRect(index).adjusted(2, 2, -2, -2);
+            const QFontMetrics metrics(lvContactCards->font());
             for (const TCardField &f : kCardFields)
                 if ((f.column == Col::FCgColEMail || f.column == Col::FCgColWWW)
-                    && fieldRect(card, f).contains(pos)
+                    && fieldRect(card, metrics, index, f).contains(pos)
                     && !m_proxy->index(index.row(), f.column).data().toString().trimmed().isEmpty())
                     linkColumn = f.column;
         }

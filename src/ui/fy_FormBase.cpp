@@ -4,6 +4,7 @@
 #include "db/fy_GlobalVars.h"
 #include "settings/fy_Config.h"
 #include "texts/fy_Translator.h"
+#include "ui/fy_HeaderFit.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -296,5 +297,6 @@ void TfyForm::showEvent(QShowEvent *event)
     Loaded();
     // The content may have grown since the placement was restored: all of it stays reachable.
     KeepWindowOnScreen(*this);
+    TfyHeaderFit::InstallAll(*this);
     QDialog::showEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include "db/fy_GlobalVars.h"
 #include "texts/fy_Translator.h"
+#include "ui/fy_HeaderFit.h"
 
 TfyFrame::TfyFrame(QWidget *parent, const QString &name)
     : QWidget(parent)
@@ -39,5 +40,6 @@ void TfyFrame::Translate(int, int newLanguage)
 void TfyFrame::showEvent(QShowEvent *event)
 {
     Loaded();
+    TfyHeaderFit::InstallAll(*this);
     QWidget::showEvent(event);
 }

@@ -9,6 +9,7 @@
 #include "events/frm_ConfigEventFrm.h"
 #include "events/fy_EventTreeView.h"
 #include "fy_MainWindowTest.h"
+#include "market/dm_Market.h"
 #include "market/fra_Contact.h"
 #include "market/fra_Expenses.h"
 #include "species/frm_ConfigSpecies.h"
@@ -70,13 +71,13 @@ const TfyDialogShot kDialogShots[] = {
     {"frmConfigTanks", "frmConfigTanks", apStock, ssNone, {"aShowConfigTank"}},
     {"frmConfigTank", "frmConfigTank", apStock, ssNone, {"aShowConfigTank", "aNew"}},
     {"frmConfigTankFilters", "frmConfigTankFilters", apStock, ssTank, {"aConfigTankFilters"}},
-    {"frmConfigTankFilter", "frmConfigTankFilter", apStock, ssTank, {"aConfigTankFilters", "aNew"}},
+    {"frmConfigTankFilter", "frmConfigTankFilter", apStock, ssTank, {"aConfigTankFilters", "aNewTankFilter"}},
     {"frmConfigTankHeaters", "frmConfigTankHeaters", apStock, ssTank, {"aConfigTankHeaters"}},
-    {"frmConfigTankHeater", "frmConfigTankHeater", apStock, ssTank, {"aConfigTankHeaters", "aNew"}},
+    {"frmConfigTankHeater", "frmConfigTankHeater", apStock, ssTank, {"aConfigTankHeaters", "aNewTankHeater"}},
     {"frmConfigTankLamps", "frmConfigTankLamps", apStock, ssTank, {"aConfigTankLamps"}},
-    {"frmConfigTankLamp", "frmConfigTankLamp", apStock, ssTank, {"aConfigTankLamps", "aNew"}},
+    {"frmConfigTankLamp", "frmConfigTankLamp", apStock, ssTank, {"aConfigTankLamps", "aNewTankLamp"}},
     {"frmConfigTankMiscs", "frmConfigTankMiscs", apStock, ssTank, {"aConfigTankMiscs"}},
-    {"frmConfigTankMisc", "frmConfigTankMisc", apStock, ssTank, {"aConfigTankMiscs", "aNew"}},
+    {"frmConfigTankMisc", "frmConfigTankMisc", apStock, ssTank, {"aConfigTankMiscs", "aNewTankMisc"}},
     {"frmFilter", "frmFilter", apStock, ssNone, {"aShowFilterDialog"}},
     {"frmFilterDetail", "frmFilterDetail", apStock, ssNone, {"aShowFilterDialog", "aNew"}},
     {"frmHeater", "frmHeater", apStock, ssNone, {"aShowHeaterDialog"}},
@@ -120,6 +121,8 @@ bool runCommand(QWidget &in, const QString &name, TdmActions *actions)
     if (actions)
         if (QAction *a = actions->Action(name)) {
             actions->UpdateActions();
+            if (!a->isEnabled())
+                std::fprintf(stderr, "%s is disabled\n", qPrintable(name));
             a->trigger();
             return true;
         }
@@ -128,6 +131,8 @@ bool runCommand(QWidget &in, const QString &name, TdmActions *actions)
         return true;
     }
     if (auto *a = in.findChild<QAction *>(name)) {
+        if (!a->isEnabled())
+            std::fprintf(stderr, "%s is disabled\n", qPrintable(name));
         a->trigger();
         return true;
     }
@@ -185,7 +190,9 @@ bool shootDialog(TfrmMain &main, const TfyDialogShot &shot, const QString &file)
             QTimer::singleShot(100, &main, tick);
             if (!target && next < shot.commands.size()) {
                 QWidget *top = topWindow(main);
-                if (top && !runCommand(*top, QString::fromLatin1(shot.commands[next++]), nullptr))
+                // A list window may run the main window's command (its toolbar shows that one).
+                const QString command = QString::fromLatin1(shot.commands[next++]);
+                if (top && !runCommand(*top, command, nullptr) && !runCommand(main, command, &main.Actions()))
                     std::fprintf(stderr, "%s: no %s\n", shot.name, shot.commands[next - 1]);
             }
             return;
@@ -1143,6 +1150,19 @@ TEST_F(MainTreesTest, Screenshot)
         const QDateTime when(today.addDays(-day), QTime(19, 0));
         addEvent(tank, day % 3 == 0 ? etWaterChange : etWaterMeasurement, when);
     }
+    TContact dealer;
+    dealer.FirstName = QStringLiteral("Jürgen");
+    dealer.LastName = QStringLiteral("Schwarzenberger");
+    dealer.Firma = QStringLiteral("Zierfischzentrum Müller & Söhne GmbH");
+    dealer.Address = QStringLiteral("Hauptstraße 12");
+    dealer.Zip = QStringLiteral("80331");
+    dealer.City = QStringLiteral("München");
+    dealer.Country = QStringLiteral("Deutschland");
+    dealer.Phone = QStringLiteral("089 1234567");
+    dealer.EMail = QStringLiteral("info@zierfischzentrum-mueller.de");
+    dealer.Www = QStringLiteral("https://www.zierfischzentrum-mueller.de");
+    ASSERT_GT(modules->dmMarket->NewContact(dealer), 0);
+    window->fraContact->RefreshContacts();
     PostAppMsg(FYM_TANK_CHANGED, 0, 0);
     idle();
     const QString scheme = qEnvironmentVariable("FY_SCREENSHOT_SCHEME");

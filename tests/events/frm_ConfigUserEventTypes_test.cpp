@@ -5,6 +5,7 @@
 #include "events/dm_Event.h"
 #include "events/frm_ConfigUserEventType.h"
 #include "events/frm_ConfigUserEventTypes.h"
+#include "events/fy_EventTreeView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -143,6 +144,12 @@ TEST_F(UserEventTypesTest, ChangingAndDeletingWorkOnTheSelectedType)
     whenTypeWindowOpens([](TfrmConfigUserEventType &window) {
         EXPECT_EQ(window.edName->text(), QStringLiteral("Fütterung"));
         EXPECT_EQ(window.cmbIcon->currentIndex(), 12);
+        // Every symbol of the diary, as a picture without a number.
+        ASSERT_EQ(window.cmbIcon->count(), TfyEventTreeView::EventImages().size());
+        for (int i = 0; i < window.cmbIcon->count(); ++i) {
+            EXPECT_TRUE(window.cmbIcon->itemText(i).isEmpty()) << i;
+            EXPECT_FALSE(window.cmbIcon->itemIcon(i).isNull()) << i;
+        }
         enter(window, QStringLiteral("Lebendfutter"), 20);
     });
     list->ChangeType();
