@@ -309,6 +309,31 @@ TEST_F(PageBuilderTest, SpeciesPagesEscapeAndFallBack)
         << builder.Water(fish).toStdString();
 }
 
+TEST_F(PageBuilderTest, WaterBlockLeavesOutWhatTheWaterTypeLeavesOpen)
+{
+    // The German layout: one table row per parameter, minimum and maximum in one cell.
+    RegisterProgramTextProviders(
+        [](int n) {
+            return QStringLiteral("T%1").arg(n);
+        },
+        [](int, const QVariantList &args) {
+            QString html = QStringLiteral("<table>");
+            for (int i = 0; i + 1 < args.size(); i += 2)
+                html += QStringLiteral("<tr><th>P%1</th><td>%2 – %3</td></tr>")
+                            .arg(i / 2)
+                            .arg(args[i].toString(), args[i + 1].toString());
+            return html + QStringLiteral("</table>");
+        });
+    const rSpeciesData fish = speciesAt(1, 0);
+    giveWater(fish, 6, 7.5); // pH and GH set, everything else open
+    runScript(
+        QStringLiteral("update water set max_kh = 4 where water_id = (select max(water_id) from water);"));
+    TfySpeciesPages builder(*pages, *species);
+    EXPECT_EQ(builder.Water(fish),
+              QStringLiteral("<table><tr><th>P0</th><td>6 – 7,5</td></tr><tr><th>P1</th><td>5 – 20</td></tr>"
+                             "<tr><th>P2</th><td> – 4</td></tr></table>"));
+}
+
 TEST(PageTemplates, MissingTemplatesAreWrittenAndEditedOnesKept)
 {
     QTemporaryDir work;
