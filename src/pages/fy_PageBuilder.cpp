@@ -346,7 +346,8 @@ QString TfyStockPages::WaterCheck(int tankId)
             if ((low.isNull() || v >= low.toDouble()) && (high.isNull() || v <= high.toDouble()))
                 continue;
             rows += QStringLiteral("<tr>") + td(HtmlEscape(entry.Latin)) + th(label)
-                    + td(HtmlEscape(PageNumber(low)) + QStringLiteral(" – ") + HtmlEscape(PageNumber(high)))
+                    + td(QStringLiteral("<nobr>") + HtmlEscape(PageNumber(low)) + QStringLiteral(" – ")
+                         + HtmlEscape(PageNumber(high)) + QStringLiteral("</nobr>"))
                     + td(HtmlEscape(PageNumber(value))) + QStringLiteral("</tr>");
         }
     }

@@ -236,9 +236,9 @@ TEST_F(PageBuilderTest, WaterCheckNamesOnlyTheSpeciesTheMeasurementMisses)
     giveWater(hard, 7.0, 8.0);
     measure({{QStringLiteral("PH"), 7.5}, {QStringLiteral("GH"), 10}});
     const QString check = builder.WaterCheck(tank);
-    EXPECT_TRUE(
-        check.contains(QStringLiteral("<tr><td>%1</td><th>T133</th><td>5,5 – 6,5</td><td>7,5</td></tr>")
-                           .arg(soft.Latin.toHtmlEscaped())))
+    EXPECT_TRUE(check.contains(
+        QStringLiteral("<tr><td>%1</td><th>T133</th><td><nobr>5,5 – 6,5</nobr></td><td>7,5</td></tr>")
+            .arg(soft.Latin.toHtmlEscaped())))
         << check.toStdString();
     EXPECT_FALSE(check.contains(hard.Latin.toHtmlEscaped())) << check.toStdString();
     EXPECT_TRUE(check.startsWith(QStringLiteral("T783(02.05.2024)")));
