@@ -1,6 +1,8 @@
 #!/bin/bash
 # Renders the main window, or one of its dialogs, into a picture:
 #   bash tools/screenshot.sh [file.png] [view code]       the main window showing a view (default 1)
+#   FY_SCREENSHOT_NODE=<node> bash tools/screenshot.sh ...  with the info page of a node: tank, kingdom,
+#                                                          entry, measurement or a species' Latin name
 #   bash tools/screenshot.sh file.png dialog:<name>        a dialog, opened the way a keeper opens it
 #   bash tools/screenshot.sh folder dialogs                every dialog it knows, <folder>/<name>.png
 #   bash tools/screenshot.sh --list                        the names of the dialogs it knows
@@ -10,17 +12,19 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 shoot() { # file view
-    local log
+    local log tmp
     log="$(mktemp)"
-    if ! FY_SCREENSHOT="$1" FY_SCREENSHOT_VIEW="$2" \
+    # A temporary folder of its own: the info pages' templates there are this build's defaults.
+    tmp="$(mktemp -d)"
+    if ! TMPDIR="$tmp" FY_SCREENSHOT="$1" FY_SCREENSHOT_VIEW="$2" \
         FY_SCREENSHOT_PACK="$PWD/build/bin/Languages/language.pack" \
         xvfb-run -a -s "-screen 0 1280x800x24" build/tests/test_app --gtest_filter=MainTreesTest.Screenshot \
         >"$log" 2>&1; then
         cat "$log" >&2
-        rm -f "$log"
+        rm -rf "$log" "$tmp"
         return 1
     fi
-    rm -f "$log"
+    rm -rf "$log" "$tmp"
 }
 
 dialog_names() {

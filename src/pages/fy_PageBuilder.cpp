@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QMetaType>
+#include <QRegularExpression>
 
 #include <map>
 #include <utility>
@@ -345,7 +346,8 @@ QString TfyStockPages::WaterCheck(int tankId)
             if ((low.isNull() || v >= low.toDouble()) && (high.isNull() || v <= high.toDouble()))
                 continue;
             rows += QStringLiteral("<tr>") + td(HtmlEscape(entry.Latin)) + th(label)
-                    + td(HtmlEscape(PageNumber(low)) + QStringLiteral(" – ") + HtmlEscape(PageNumber(high)))
+                    + td(QStringLiteral("<nobr>") + HtmlEscape(PageNumber(low)) + QStringLiteral(" – ")
+                         + HtmlEscape(PageNumber(high)) + QStringLiteral("</nobr>"))
                     + td(HtmlEscape(PageNumber(value))) + QStringLiteral("</tr>");
         }
     }
@@ -654,14 +656,24 @@ QString TfySpeciesPages::Water(const rSpeciesData &rec)
     const QVariantMap water = m_pages.GetSpeciesWater(keyOf(rec));
     if (water.isEmpty())
         return {};
+    // A parameter the water type leaves open gets a mark, so that its row can be dropped: a row
+    // that says only "– mg/l" tells the keeper nothing.
+    const QString open(QChar(1));
     QVariantList args;
     for (const char *name :
          {"PH", "GH", "KH", "T", "NO3", "NO2", "CO2", "O2", "CL", "NH3", "CU", "FE", "PO4", "SIO2"})
-        for (const char *side : {"MIN_", "MAX_"})
-            args << HtmlEscape(
-                PageNumber(water.value(QString::fromLatin1(side) + QString::fromLatin1(name))));
+        for (const char *side : {"MIN_", "MAX_"}) {
+            const QString value =
+                PageNumber(water.value(QString::fromLatin1(side) + QString::fromLatin1(name)));
+            args << (value.isEmpty() ? open : HtmlEscape(value));
+        }
     // The program text is the block's layout (markup of the language pack).
-    return FormatProgramText(86, args);
+    QString html = FormatProgramText(86, args);
+    static const QRegularExpression openRow(
+        QStringLiteral("<tr[\\s>](?:(?!</tr>).)*\\x01(?:(?!</tr>).)*\\x01(?:(?!</tr>).)*</tr>"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    html.remove(openRow);
+    return html.remove(open);
 }
 
 TPageFragments TfySpeciesPages::Element(const rSpeciesData &rec, const QString &id)

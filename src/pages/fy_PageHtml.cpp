@@ -66,6 +66,14 @@ bool TfyPageDocument::HasElement(const QString &id) const
     return find(id).openStart >= 0;
 }
 
+QString TfyPageDocument::InnerHtml(const QString &id) const
+{
+    const Span span = find(id);
+    if (span.openStart < 0 || span.innerEnd < 0)
+        return {};
+    return m_html.mid(span.openEnd, span.innerEnd - span.openEnd);
+}
+
 bool TfyPageDocument::SetInnerHtml(const QString &id, const QString &html)
 {
     const Span span = find(id);

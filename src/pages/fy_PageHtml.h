@@ -27,6 +27,8 @@ public:
     bool SetInnerHtml(const QString &id, const QString &html);
     bool SetDisplay(const QString &id, TPageDisplay display);
     bool HasElement(const QString &id) const;
+    /// The element's inner HTML; empty when there is none or it is not closed.
+    QString InnerHtml(const QString &id) const;
     const QString &Html() const { return m_html; }
 
 private:

@@ -12,6 +12,8 @@
 #include "market/dm_Market.h"
 #include "market/fra_Contact.h"
 #include "market/fra_Expenses.h"
+#include "pages/fy_InfoPages.h"
+#include "pages/fy_PageHtml.h"
 #include "species/frm_ConfigSpecies.h"
 #include "species/fy_BiotopTreeView.h"
 #include "species/fy_SpeciesTreeView.h"
@@ -23,10 +25,12 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -248,15 +252,23 @@ protected:
         return id;
     }
 
-    /// Three animals of the first fish species into the tank: an entry and its stock event.
-    TNewStock addStock(int tank, const QDateTime &when = kDay1)
+    /// Animals into the tank, three males of the first fish species unless told: an entry and its
+    /// stock event. counts: sex id and count.
+    TNewStock addStock(int tank,
+                       const QDateTime &when = kDay1,
+                       const rSpeciesData *species = nullptr,
+                       const std::vector<std::pair<int, int>> &counts = {{1, 3}})
     {
         const QStringList ids =
-            scalar(QStringLiteral("select first 1 kingdom_id || ',' || family_id || ',' || "
-                                  "genus_id || ',' || species_id from species where "
-                                  "kingdom_id = 1 order by family_id, genus_id, species_id"))
-                .toString()
-                .split(QLatin1Char(','));
+            species ? QStringList{QString::number(species->KingdomId),
+                                  QString::number(species->FamilyId),
+                                  QString::number(species->GenusId),
+                                  QString::number(species->SpeciesId)}
+                    : scalar(QStringLiteral("select first 1 kingdom_id || ',' || family_id || ',' || "
+                                            "genus_id || ',' || species_id from species where "
+                                            "kingdom_id = 1 order by family_id, genus_id, species_id"))
+                          .toString()
+                          .split(QLatin1Char(','));
         TdmStock &stock = *modules->dmStock;
         TfyTransactionGuard guard(stock.trStock);
         const TNewStock made = stock.NewStock(stock.trStock,
@@ -272,9 +284,109 @@ protected:
                                               0,
                                               QString(),
                                               QString());
-        stock.InsertStockDetail(stock.trStock, made.StockId, tank, made.EventId, 1, 3, 3, 1);
+        for (const auto &[sex, count] : counts)
+            stock.InsertStockDetail(stock.trStock, made.StockId, tank, made.EventId, sex, count, 3, 1);
         guard.commit();
         return made;
+    }
+
+    /// A water measurement with the values a keeper's test kit gives.
+    int addMeasurement(int tank, const QDateTime &when, double ph)
+    {
+        TdmEvent &events = *modules->dmEvent;
+        TfyTransactionGuard guard(events.trEvent);
+        const int id = events.InsertWaterMeasurement(tank,
+                                                     when,
+                                                     QStringLiteral("Nach dem Filterputzen"),
+                                                     {{QStringLiteral("PH"), ph},
+                                                      {QStringLiteral("GH"), 8},
+                                                      {QStringLiteral("KH"), 5},
+                                                      {QStringLiteral("T"), 25.5},
+                                                      {QStringLiteral("NO2"), 0.05},
+                                                      {QStringLiteral("NO3"), 25},
+                                                      {QStringLiteral("CONDUCTANCE"), 420}});
+        guard.commit();
+        return id;
+    }
+
+    rSpeciesData findSpecies(const QString &latin)
+    {
+        TdmSpecies &species = *modules->dmSpecies;
+        TfyTransaction tr(connection());
+        TfyTransactionGuard guard(tr);
+        const rSpeciesData found = species.FindSpeciesByLatin(latin, tr);
+        guard.commit();
+        return found;
+    }
+
+    /// The species' node of the lexicon, selected and scrolled into view.
+    TfyVtNode *showSpecies(const QString &latin)
+    {
+        const rSpeciesData wanted = findSpecies(latin);
+        TfyVtNode *node = window->vtSpeciesTree->FindSpeciesNode(wanted);
+        if (node) {
+            window->vtSpeciesTree->ShowNode(node);
+            idle();
+        }
+        return node;
+    }
+
+    /// The stock tree's first node at a depth (0 the tank, 1 a kingdom, 2 an entry), expanded to it.
+    TfyVtNode *stockNode(int depth, const QString &latin = QString())
+    {
+        TfyVtNode *node = window->vtStock->GetFirst();
+        for (int level = 0; node && level < depth; ++level) {
+            window->vtStock->SetExpanded(node, true);
+            node = window->vtStock->GetFirstChild(node);
+        }
+        while (node && !latin.isEmpty() && TfyStockTreeView::RecOf(node).Latin != latin)
+            node = window->vtStock->GetNextSibling(node);
+        return node;
+    }
+
+    /// The newest diary event of a type, its day expanded.
+    TfyVtNode *newestEvent(int type)
+    {
+        for (TfyVtNode *day = window->vtEvent->GetFirst(); day; day = window->vtEvent->GetNextSibling(day)) {
+            window->vtEvent->SetExpanded(day, true);
+            for (TfyVtNode *n = window->vtEvent->GetFirstChild(day); n;
+                 n = window->vtEvent->GetNextSibling(n))
+                if (TfyEventTreeView::RecOf(n).EventTypeId == type)
+                    return n;
+        }
+        return nullptr;
+    }
+
+    /// Selects what the screenshot mode is asked for: tank, kingdom, entry, measurement, or a
+    /// species by its Latin name.
+    void selectShotNode(const QString &what)
+    {
+        if (what == QLatin1String("tank") || what == QLatin1String("kingdom")
+            || what == QLatin1String("entry")) {
+            window->SwitchView(apStock);
+            const int depth = what == QLatin1String("tank") ? 0 : what == QLatin1String("kingdom") ? 1 : 2;
+            select(window->vtStock,
+                   stockNode(depth, depth == 2 ? QStringLiteral("Paracheirodon innesi") : QString()));
+        } else if (what == QLatin1String("measurement")) {
+            window->SwitchView(apEvent);
+            select(window->vtEvent, newestEvent(etWaterMeasurement));
+        } else {
+            window->SwitchView(apSpecies);
+            ASSERT_NE(showSpecies(what), nullptr) << what.toStdString();
+        }
+    }
+
+    /// Waits until the page has loaded its document and the engine has drawn it.
+    static bool pageSettled(TFinnDHTMLEdit *page)
+    {
+        if (!page)
+            return false;
+        QElapsedTimer clock;
+        clock.start();
+        while (page->Busy() && clock.elapsed() < 30000)
+            QTest::qWait(20);
+        QTest::qWait(500);
+        return !page->Busy();
     }
 
     /// Starts the window after the tanks exist and lets it fill its boxes.
@@ -1129,11 +1241,97 @@ TEST_F(MainTreesTest, EquipmentCommandsNeedTheTankShownInTheStockView)
     EXPECT_FALSE(action("aConfigTankLamps")->isEnabled());
 }
 
+// One window for all cases: each main window starts three HTML views, which is what costs here.
+TEST_F(MainTreesTest, InfoPagesShowTheSelectedRecordAndPrintOnlyThen)
+{
+    start();
+    ASSERT_NE(window->FStockEditor, nullptr);
+    ASSERT_NE(window->FEventEditor, nullptr);
+    ASSERT_NE(window->FSpeciesEditor, nullptr);
+    const auto printable = [this](int view) {
+        window->SwitchView(view);
+        window->Actions().UpdateActions();
+        return action("aPrint")->isEnabled();
+    };
+    EXPECT_FALSE(printable(apStock)) << "no tank yet";
+
+    const int tank = addTank(QStringLiteral("Amazonas <240 l>"));
+    const rSpeciesData neon = findSpecies(QStringLiteral("Paracheirodon innesi"));
+    ASSERT_GT(neon.SpeciesId, 0);
+    addStock(tank, kDay1, &neon, {{1, 7}, {2, 5}});
+    const int measurement = addMeasurement(tank, kDay2, 7.2);
+    PostAppMsg(FYM_TANK_CHANGED, 0, 0);
+    idle();
+
+    const auto shown = [](TFinnDHTMLEdit *page, const char *id) {
+        return TfyPageDocument(page->ShownHtml()).InnerHtml(QString::fromLatin1(id));
+    };
+    struct StockCase
+    {
+        const char *what;
+        int depth;
+        int kind;
+        const char *element;
+        QString text;
+    };
+    const StockCase stockCases[] = {
+        {"the tank node", 0, spkTank, "TankValue", QStringLiteral("Amazonas &lt;240 l&gt;")},
+        {"a kingdom", 1, spkKingdom, "TankValue", QStringLiteral("Amazonas &lt;240 l&gt;")},
+        {"an entry", 2, spkStock, "StockValue", QStringLiteral("Paracheirodon innesi")},
+    };
+    for (const StockCase &c : stockCases) {
+        SCOPED_TRACE(c.what);
+        window->SwitchView(apStock);
+        select(window->vtStock, stockNode(c.depth));
+        EXPECT_EQ(window->FStockEditor->GetPageKind(), c.kind);
+        EXPECT_EQ(window->FStockEditor->Record().TankId, tank);
+        EXPECT_EQ(shown(window->FStockEditor, c.element), c.text);
+        EXPECT_TRUE(printable(apStock));
+    }
+    // The entry's counts per sex: 7 and 5 of the 12 animals.
+    const QString summary = shown(window->FStockEditor, "SummaryValue");
+    EXPECT_TRUE(summary.contains(QStringLiteral("<td>7</td>"))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral("<td>5</td>"))) << summary.toStdString();
+
+    // The diary's water measurement shows its values; a day without a chosen event prints nothing.
+    window->SwitchView(apEvent);
+    select(window->vtEvent, eventNode(measurement));
+    EXPECT_EQ(window->FEventEditor->Record().EventId, measurement);
+    EXPECT_TRUE(shown(window->FEventEditor, "EventsValue").contains(QStringLiteral("09.05.2024")));
+    EXPECT_TRUE(shown(window->FEventEditor, "SummaryValue").contains(QStringLiteral("<td>7,2</td>")));
+    EXPECT_TRUE(printable(apEvent));
+    window->vtEvent->clearSelection();
+    EXPECT_FALSE(printable(apEvent));
+
+    // The lexicon shows the species with its German name.
+    window->SwitchView(apSpecies);
+    ASSERT_NE(showSpecies(QStringLiteral("Paracheirodon innesi")), nullptr);
+    EXPECT_EQ(window->FSpeciesEditor->Record().SpeciesId, neon.SpeciesId);
+    EXPECT_EQ(shown(window->FSpeciesEditor, "LatinValue"), QStringLiteral("Paracheirodon innesi"));
+    EXPECT_EQ(shown(window->FSpeciesEditor, "LocalValue"), QStringLiteral("Neonsalmler"));
+    EXPECT_TRUE(printable(apSpecies));
+    window->vtSpeciesTree->clearSelection();
+    EXPECT_FALSE(printable(apSpecies));
+
+    // The views hold real documents: the last page the lexicon was given is the one it loaded.
+    ASSERT_TRUE(pageSettled(window->FSpeciesEditor));
+    QString latin;
+    QEventLoop loop;
+    window->FSpeciesEditor->FindElementById(QStringLiteral("LatinValue"), [&](const QVariantMap &element) {
+        latin = element.value(QStringLiteral("innerHTML")).toString();
+        loop.quit();
+    });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(latin, QStringLiteral("Paracheirodon innesi"));
+}
+
 // Not a check: FY_SCREENSHOT=<file.png> renders the main window over the shipped database with one
 // tank, a little stock and a week of diary (FY_SCREENSHOT_PACK: the language pack, FY_SCREENSHOT_VIEW:
-// the view code, FY_SCREENSHOT_SCHEME: Blue, Silver or Black). FY_SCREENSHOT_VIEW=dialog:<name>
-// renders a dialog of kDialogShots instead, opened through its commands; "dialogs" writes their
-// names into the file. tools/screenshot.sh runs it.
+// the view code, FY_SCREENSHOT_SCHEME: Blue, Silver or Black, FY_SCREENSHOT_NODE: the node whose info
+// page is shown: tank, kingdom, entry, measurement or a species' Latin name).
+// FY_SCREENSHOT_VIEW=dialog:<name> renders a dialog of kDialogShots instead, opened through its commands;
+// "dialogs" writes their names into the file. tools/screenshot.sh runs it.
 TEST_F(MainTreesTest, Screenshot)
 {
     const QString file = qEnvironmentVariable("FY_SCREENSHOT");
@@ -1146,9 +1344,14 @@ TEST_F(MainTreesTest, Screenshot)
     const int tank = addTank(QStringLiteral("Amazonas 240 l"));
     const QDate today = QDate::currentDate();
     addStock(tank, QDateTime(today.addDays(-10), QTime(10, 0)));
+    const rSpeciesData neon = findSpecies(QStringLiteral("Paracheirodon innesi"));
+    addStock(tank, QDateTime(today.addDays(-9), QTime(10, 0)), &neon, {{1, 7}, {2, 5}});
     for (int day = 6; day >= 0; --day) {
         const QDateTime when(today.addDays(-day), QTime(19, 0));
-        addEvent(tank, day % 3 == 0 ? etWaterChange : etWaterMeasurement, when);
+        if (day % 3 == 0)
+            addEvent(tank, etWaterChange, when);
+        else
+            addMeasurement(tank, when, 6.6 + day / 10.0);
     }
     TContact dealer;
     dealer.FirstName = QStringLiteral("Jürgen");
@@ -1226,5 +1429,10 @@ TEST_F(MainTreesTest, Screenshot)
     window->resize(1280, 800);
     window->show();
     idle();
+    const QString node = qEnvironmentVariable("FY_SCREENSHOT_NODE");
+    if (!node.isEmpty()) {
+        selectShotNode(node);
+        ASSERT_TRUE(pageSettled(window->CurrentInfoPage())) << "no page for " << node.toStdString();
+    }
     EXPECT_TRUE(window->grab().save(file));
 }

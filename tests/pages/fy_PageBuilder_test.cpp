@@ -236,9 +236,9 @@ TEST_F(PageBuilderTest, WaterCheckNamesOnlyTheSpeciesTheMeasurementMisses)
     giveWater(hard, 7.0, 8.0);
     measure({{QStringLiteral("PH"), 7.5}, {QStringLiteral("GH"), 10}});
     const QString check = builder.WaterCheck(tank);
-    EXPECT_TRUE(
-        check.contains(QStringLiteral("<tr><td>%1</td><th>T133</th><td>5,5 – 6,5</td><td>7,5</td></tr>")
-                           .arg(soft.Latin.toHtmlEscaped())))
+    EXPECT_TRUE(check.contains(
+        QStringLiteral("<tr><td>%1</td><th>T133</th><td><nobr>5,5 – 6,5</nobr></td><td>7,5</td></tr>")
+            .arg(soft.Latin.toHtmlEscaped())))
         << check.toStdString();
     EXPECT_FALSE(check.contains(hard.Latin.toHtmlEscaped())) << check.toStdString();
     EXPECT_TRUE(check.startsWith(QStringLiteral("T783(02.05.2024)")));
@@ -307,6 +307,31 @@ TEST_F(PageBuilderTest, SpeciesPagesEscapeAndFallBack)
     giveWater(fish, 6, 7.5);
     EXPECT_TRUE(builder.Water(fish).startsWith(QStringLiteral("T86(6|7,5|5|20|")))
         << builder.Water(fish).toStdString();
+}
+
+TEST_F(PageBuilderTest, WaterBlockLeavesOutWhatTheWaterTypeLeavesOpen)
+{
+    // The German layout: one table row per parameter, minimum and maximum in one cell.
+    RegisterProgramTextProviders(
+        [](int n) {
+            return QStringLiteral("T%1").arg(n);
+        },
+        [](int, const QVariantList &args) {
+            QString html = QStringLiteral("<table>");
+            for (int i = 0; i + 1 < args.size(); i += 2)
+                html += QStringLiteral("<tr><th>P%1</th><td>%2 – %3</td></tr>")
+                            .arg(i / 2)
+                            .arg(args[i].toString(), args[i + 1].toString());
+            return html + QStringLiteral("</table>");
+        });
+    const rSpeciesData fish = speciesAt(1, 0);
+    giveWater(fish, 6, 7.5); // pH and GH set, everything else open
+    runScript(
+        QStringLiteral("update water set max_kh = 4 where water_id = (select max(water_id) from water);"));
+    TfySpeciesPages builder(*pages, *species);
+    EXPECT_EQ(builder.Water(fish),
+              QStringLiteral("<table><tr><th>P0</th><td>6 – 7,5</td></tr><tr><th>P1</th><td>5 – 20</td></tr>"
+                             "<tr><th>P2</th><td> – 4</td></tr></table>"));
 }
 
 TEST(PageTemplates, MissingTemplatesAreWrittenAndEditedOnesKept)
