@@ -54,14 +54,22 @@ TfyDatabaseVersion TdmUpdate::GetDatabaseVersion()
     return version;
 }
 
-bool TdmUpdate::RunUpdateScript(const QStringList &lines)
+bool TdmUpdate::RunUpdateScript(const QStringList &lines, TfyScriptFailure *failure)
 {
     isUpdateScript.setText(lines.join(QLatin1Char('\n')));
     trUpdate.start();
     try {
         isUpdateScript.execute(); // checks the whole script before the first statement runs
         trUpdate.commit();
-    } catch (const TfyError &) {
+    } catch (const TfyError &e) {
+        if (failure) {
+            failure->message = e.text();
+            if (const auto *scriptError = dynamic_cast<const TfyScriptError *>(&e)) {
+                failure->line = scriptError->line();
+                failure->statement = scriptError->statement();
+                failure->message = scriptError->serverMessage();
+            }
+        }
         try {
             trUpdate.rollback();
         } catch (const TfyError &) {
