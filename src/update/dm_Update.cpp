@@ -2,6 +2,7 @@
 
 #include "db/dm_FinnDB.h"
 #include "settings/fy_Config.h"
+#include "texts/fy_ProgramTexts.h"
 
 QString TfyDatabaseVersion::versionText() const
 {
@@ -44,7 +45,16 @@ TfyDatabaseVersion TdmUpdate::GetDatabaseVersion()
 {
     TfyQuery qry(m_finnDB.dbFinn, m_finnDB.trFinn);
     qry.setSql(QStringLiteral("select * from finndbinfo"));
-    qry.open();
+    try {
+        qry.open();
+    } catch (const TfyDbError &e) {
+        // The first read of the keeper's data: a file whose header is whole but whose pages are
+        // cut off or damaged fails here, after it has opened.
+        throw TfyDbError(FormatProgramText(839, DatabaseFileName(), e.serverMessage()),
+                         e.serverMessage(),
+                         e.errorCode(),
+                         e.sqlCode());
+    }
     TfyDatabaseVersion version;
     if (!qry.eof()) {
         version.major = qry.field(QStringLiteral("MAX_VERSION")).toInt();
