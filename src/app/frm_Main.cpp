@@ -31,6 +31,7 @@
 #include "ui/fy_HelpTopics.h"
 #include "update/dm_Update.h"
 #include "update/frm_Update.h"
+#include "update/fy_DatabaseUpdater.h"
 #include "water/fra_StatisticEdit.h"
 
 #include <QAction>
@@ -395,6 +396,11 @@ bool TfrmMain::OpenDatabase()
         params.database = chosen.trimmed();
     params.password = ReadDatabasePassword(Config());
     db.dbFinn.setParams(params);
+    // A half-updated database must not be opened, not even to read its version.
+    if (!RecoverInterruptedUpdate(params.database)) {
+        TerminateApplication();
+        return false;
+    }
     try {
         db.Connect();
         db.SetSessionVariable(QStringLiteral("InsertMasterData"), QStringLiteral("0"));

@@ -2,6 +2,7 @@
 
 #include "db/dm_FinnDB.h"
 #include "settings/fy_Config.h"
+#include "texts/fy_ProgramTexts.h"
 
 QString TfyDatabaseVersion::versionText() const
 {
@@ -44,7 +45,16 @@ TfyDatabaseVersion TdmUpdate::GetDatabaseVersion()
 {
     TfyQuery qry(m_finnDB.dbFinn, m_finnDB.trFinn);
     qry.setSql(QStringLiteral("select * from finndbinfo"));
-    qry.open();
+    try {
+        qry.open();
+    } catch (const TfyDbError &e) {
+        // The first read of the keeper's data: a file whose header is whole but whose pages are
+        // cut off or damaged fails here, after it has opened.
+        throw TfyDbError(FormatProgramText(839, DatabaseFileName(), e.serverMessage()),
+                         e.serverMessage(),
+                         e.errorCode(),
+                         e.sqlCode());
+    }
     TfyDatabaseVersion version;
     if (!qry.eof()) {
         version.major = qry.field(QStringLiteral("MAX_VERSION")).toInt();
@@ -54,14 +64,22 @@ TfyDatabaseVersion TdmUpdate::GetDatabaseVersion()
     return version;
 }
 
-bool TdmUpdate::RunUpdateScript(const QStringList &lines)
+bool TdmUpdate::RunUpdateScript(const QStringList &lines, TfyScriptFailure *failure)
 {
     isUpdateScript.setText(lines.join(QLatin1Char('\n')));
     trUpdate.start();
     try {
         isUpdateScript.execute(); // checks the whole script before the first statement runs
         trUpdate.commit();
-    } catch (const TfyError &) {
+    } catch (const TfyError &e) {
+        if (failure) {
+            failure->message = e.text();
+            if (const auto *scriptError = dynamic_cast<const TfyScriptError *>(&e)) {
+                failure->line = scriptError->line();
+                failure->statement = scriptError->statement();
+                failure->message = scriptError->serverMessage();
+            }
+        }
         try {
             trUpdate.rollback();
         } catch (const TfyError &) {

@@ -9,6 +9,14 @@
 
 class TdmFinnDB;
 
+/// Where and why an update script stopped.
+struct TfyScriptFailure
+{
+    int line = 0;
+    QString statement;
+    QString message;
+};
+
 /// The database version as finndbinfo holds it.
 struct TfyDatabaseVersion
 {
@@ -50,9 +58,9 @@ public:
     /// The first row of finndbinfo, read on trFinn.
     TfyDatabaseVersion GetDatabaseVersion();
     /// Syntax check, then the whole script in trUpdate and a commit; any failure rolls back and
-    /// gives false. COMMIT inside the script commits what came before it, which is why the
-    /// update keeps a backup.
-    virtual bool RunUpdateScript(const QStringList &lines);
+    /// gives false, with the statement and the server's words in failure. COMMIT inside the script
+    /// commits what came before it, which is why the update keeps a backup.
+    virtual bool RunUpdateScript(const QStringList &lines, TfyScriptFailure *failure = nullptr);
 
     /// The database file of the connection (a path, or "host:path" for a server).
     QString DatabaseFileName() const;

@@ -6,6 +6,7 @@
 #include "texts/fy_ProgramTexts.h"
 #include "update/dm_Update.h"
 #include "update/fy_BackupFile.h"
+#include "update/fy_DatabaseUpdater.h"
 #include "update/fy_HttpClient.h"
 #include "update/fy_Signature.h"
 
@@ -144,57 +145,55 @@ int TfrmUpdate::RunUpdate()
         return result;
     btnCancel->setEnabled(false);
 
-    ShowMain(30);
-    lblDetail->setText(GetProgramText(219));
-    const QString databaseFile = m_update.DatabaseFileName();
-    const QString backupFile = BackupFileName(databaseFile);
-    std::optional<quint32> backupCrc;
-    try {
-        m_update.CloseDatabase();
-        backupCrc = MakeVerifiedBackup(databaseFile, backupFile, [this](qint64 done, qint64 total) {
-            ShowDetail(done, total);
-        });
-    } catch (const TfyError &) {
-        backupCrc.reset();
-    }
-    if (!backupCrc) {
-        ShowProgramMessage(GetProgramText(213), mtError, {mbOK}, NotInList, 0);
-        return UpdateFailed;
-    }
-
-    lblDetail->setText(GetProgramText(220));
-    ShowMain(60);
-    try {
-        m_update.ReconnectDatabase();
-    } catch (const TfyError &e) {
-        ShowProgramMessage(FormatProgramText(453, e.text()), mtError, {mbOK}, NotInList, 0);
-        return UpdateFailed;
-    }
-    m_update.isUpdateScript.onProgress = [this](int done, int total) {
+    TfyDatabaseUpdater updater(m_update, m_databaseVersion, m_programVersion);
+    updater.onProgress = [this](qint64 done, qint64 total) {
         ShowDetail(done, total);
     };
-    const QStringList lines = QString::fromUtf8(*script).split(QLatin1Char('\n'));
-    bool updated = m_update.RunUpdateScript(lines);
-    m_update.isUpdateScript.onProgress = nullptr;
-    if (updated) {
-        // A script that leaves the old version behind would bring the keeper back here at every start.
-        try {
-            updated = CompareDatabaseVersion(m_update.GetDatabaseVersion().versionText(), m_programVersion)
-                      == TfyVersionOrder::Same;
-        } catch (const TfyError &) {
-            updated = false;
+    updater.onStep = [this](TfyDatabaseUpdater::Step step) {
+        switch (step) {
+        case TfyDatabaseUpdater::Step::Backup:
+            ShowMain(30);
+            lblDetail->setText(GetProgramText(219));
+            break;
+        case TfyDatabaseUpdater::Step::Script:
+            lblDetail->setText(GetProgramText(220));
+            ShowMain(60);
+            break;
+        case TfyDatabaseUpdater::Step::Restore:
+            lblDetail->setText(GetProgramText(455));
+            Repaint();
+            break;
         }
+    };
+    const TfyUpdateOutcome outcome = updater.Run(*script);
+    switch (outcome.kind) {
+    case TfyUpdateOutcome::Updated:
+        ShowMain(100);
+        ShowProgramMessage(GetProgramText(215), mtInformation, {mbOK}, NotInList, 0);
+        return UpdateSucceeded;
+    case TfyUpdateOutcome::BackupFailed:
+        ShowProgramMessage(
+            FormatProgramText(831, outcome.folder, outcome.reason), mtError, {mbOK}, NotInList, 0);
+        break;
+    case TfyUpdateOutcome::ReconnectFailed:
+        ShowProgramMessage(FormatProgramText(453, outcome.reason), mtError, {mbOK}, NotInList, 0);
+        break;
+    case TfyUpdateOutcome::ScriptFailed:
+        ShowProgramMessage(FormatProgramText(832, outcome.line, outcome.statement.trimmed(), outcome.reason),
+                           mtError,
+                           {mbOK},
+                           NotInList,
+                           0);
+        break;
+    case TfyUpdateOutcome::WrongVersion:
+        ShowProgramMessage(
+            FormatProgramText(833, m_programVersion, outcome.foundVersion), mtError, {mbOK}, NotInList, 0);
+        break;
+    case TfyUpdateOutcome::RestoreFailed:
+        ShowProgramMessage(FormatProgramText(452, outcome.backupFile), mtError, {mbOK}, NotInList, 0);
+        break;
     }
-    if (!updated) {
-        if (RestoreAfterFailure(*backupCrc))
-            ShowProgramMessage(GetProgramText(214), mtError, {mbOK}, NotInList, 0);
-        else
-            ShowProgramMessage(FormatProgramText(452, backupFile), mtError, {mbOK}, NotInList, 0);
-        return UpdateFailed;
-    }
-    ShowMain(100);
-    ShowProgramMessage(GetProgramText(215), mtInformation, {mbOK}, NotInList, 0);
-    return UpdateSucceeded;
+    return UpdateFailed;
 }
 
 std::optional<QByteArray> TfrmUpdate::FetchScript(int &result)
@@ -212,17 +211,13 @@ std::optional<QByteArray> TfrmUpdate::FetchScript(int &result)
         result = UpdateNotRun;
         return std::nullopt;
     }
-    const QString answer = script ? QString::fromUtf8(*script).trimmed() : QString();
-    if (answer.isEmpty()) {
+    const TfyUpdateAnswer answer = ReadUpdateAnswer(script.value_or(QByteArray()));
+    if (answer.kind == TfyUpdateAnswer::None) {
         ShowProgramMessage(GetProgramText(212), mtError, {mbOK}, NotInList, 0);
         return std::nullopt;
     }
-    if (answer.size() == 1) {
-        bool isNumber = false;
-        int code = answer.toInt(&isNumber);
-        if (!isNumber)
-            code = -1;
-        ShowProgramMessage(FormatProgramText(206, code), mtError, {mbOK}, NotInList, 0);
+    if (answer.kind == TfyUpdateAnswer::ErrorCode) {
+        ShowProgramMessage(FormatProgramText(206, answer.code), mtError, {mbOK}, NotInList, 0);
         return std::nullopt;
     }
     // The script runs with every right on the keeper's data: only the maker's own is taken.
@@ -231,30 +226,16 @@ std::optional<QByteArray> TfrmUpdate::FetchScript(int &result)
         result = UpdateNotRun;
         return std::nullopt;
     }
-    if (!signature || !VerifyEd25519Signature(*script, *signature, ReadUpdatePublicKey())) {
+    if (!signature || signature->trimmed().isEmpty()) {
         ShowProgramMessage(GetProgramText(212), mtError, {mbOK}, NotInList, 0);
+        return std::nullopt;
+    }
+    if (!VerifyEd25519Signature(*script, *signature, ReadUpdatePublicKey())) {
+        ShowProgramMessage(GetProgramText(830), mtError, {mbOK}, NotInList, 0);
         return std::nullopt;
     }
     pbDetail->setValue(pbDetail->maximum());
     return script;
-}
-
-bool TfrmUpdate::RestoreAfterFailure(quint32 backupCrc)
-{
-    lblDetail->setText(GetProgramText(455));
-    Repaint();
-    try {
-        m_update.CloseDatabase();
-    } catch (const TfyError &) {
-        // A connection that cannot be closed cleanly may still hold the file: leave it alone.
-        return false;
-    }
-    return RestoreVerifiedBackup(BackupFileName(m_update.DatabaseFileName()),
-                                 m_update.DatabaseFileName(),
-                                 backupCrc,
-                                 [this](qint64 done, qint64 total) {
-                                     ShowDetail(done, total);
-                                 });
 }
 
 void TfrmUpdate::ShowDetail(qint64 done, qint64 total)

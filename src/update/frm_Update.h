@@ -47,7 +47,6 @@ private:
     int RunUpdate();
     /// The bytes of the script and its signature, checked; empty after any message.
     std::optional<QByteArray> FetchScript(int &result);
-    bool RestoreAfterFailure(quint32 backupCrc);
     void ShowDetail(qint64 done, qint64 total);
     void ShowMain(int percent);
     void Repaint();

@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 #include <zlib.h>
@@ -78,43 +81,110 @@ void CopyFileInBlocks(const QString &source, const QString &target, const TfyCop
     out.close();
 }
 
-std::optional<quint32>
-MakeVerifiedBackup(const QString &databaseFile, const QString &backupFile, const TfyCopyProgress &progress)
+std::optional<quint32> MakeVerifiedBackup(const QString &databaseFile,
+                                          const QString &backupFile,
+                                          const TfyCopyProgress &progress,
+                                          QString *reason)
 {
+    auto fail = [reason](const QString &why) -> std::optional<quint32> {
+        if (reason)
+            *reason = why;
+        return std::nullopt;
+    };
     try {
         CopyFileInBlocks(databaseFile, backupFile, progress);
-    } catch (const TfyError &) {
-        return std::nullopt;
+    } catch (const TfyError &e) {
+        return fail(e.text());
     }
     const std::optional<quint32> original = FileCrc32(databaseFile);
+    if (!original)
+        return fail(databaseFile + QStringLiteral(": ") + QFile(databaseFile).errorString());
     const std::optional<quint32> copy = FileCrc32(backupFile);
-    if (!original || !copy || *original != *copy)
-        return std::nullopt;
+    if (!copy)
+        return fail(backupFile + QStringLiteral(": ") + QFile(backupFile).errorString());
+    if (*original != *copy)
+        return fail(QStringLiteral("CRC-32 %1 <> %2")
+                        .arg(*original, 8, 16, QLatin1Char('0'))
+                        .arg(*copy, 8, 16, QLatin1Char('0')));
     return copy;
+}
+
+QString KeptBackupFileName(const QString &databaseFile, int age)
+{
+    const QString newest = BackupFileName(databaseFile);
+    if (age <= 0)
+        return newest;
+    return newest.left(newest.size() - 4) + QStringLiteral(".%1.BAK").arg(age);
+}
+
+std::optional<quint32>
+MakeKeptBackup(const QString &databaseFile, const TfyCopyProgress &progress, QString *reason)
+{
+    const QString newest = BackupFileName(databaseFile);
+    const QString staging = newest + QStringLiteral(".partial");
+    const std::optional<quint32> crc = MakeVerifiedBackup(databaseFile, staging, progress, reason);
+    if (!crc) {
+        QFile::remove(staging);
+        return std::nullopt;
+    }
+    auto move = [reason](const QString &from, const QString &to) {
+        if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+            return true;
+        if (reason)
+            *reason = from + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    };
+    // One age beyond the kept ones takes the oldest, so that no backup is gone before the new one
+    // has its name.
+    for (int age = kKeptBackups; age >= 1; --age) {
+        const QString younger = KeptBackupFileName(databaseFile, age - 1);
+        if (QFileInfo::exists(younger) && !move(younger, KeptBackupFileName(databaseFile, age))) {
+            QFile::remove(staging);
+            return std::nullopt;
+        }
+    }
+    if (!move(staging, newest)) {
+        QFile::remove(staging);
+        return std::nullopt;
+    }
+    QFile::remove(KeptBackupFileName(databaseFile, kKeptBackups));
+    const int fd =
+        ::open(QFile::encodeName(QFileInfo(newest).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return crc;
 }
 
 bool RestoreVerifiedBackup(const QString &backupFile,
                            const QString &databaseFile,
                            quint32 backupCrc,
-                           const TfyCopyProgress &progress)
+                           const TfyCopyProgress &progress,
+                           QString *reason)
 {
     const QString staging = databaseFile + QStringLiteral(".restoring");
-    auto fail = [&] {
+    auto fail = [&](const QString &why) {
+        if (reason)
+            *reason = why;
         QFile::remove(staging);
         return false;
     };
     try {
         CopyFileInBlocks(backupFile, staging, progress);
-    } catch (const TfyError &) {
-        return fail();
+    } catch (const TfyError &e) {
+        return fail(e.text());
     }
     const std::optional<quint32> copy = FileCrc32(staging);
     if (!copy || *copy != backupCrc)
-        return fail();
+        return fail(QStringLiteral("%1: CRC-32 %2 <> %3")
+                        .arg(backupFile)
+                        .arg(copy.value_or(0), 8, 16, QLatin1Char('0'))
+                        .arg(backupCrc, 8, 16, QLatin1Char('0')));
     if (QFileInfo::exists(databaseFile))
         QFile::setPermissions(staging, QFile::permissions(databaseFile));
     // rename() replaces the database in one step: it is either the old file or the backup.
     if (std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(databaseFile).constData()) != 0)
-        return fail();
+        return fail(databaseFile + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));
     return true;
 }

@@ -24,10 +24,23 @@ QString BackupFileName(const QString &databaseFile);
 void CopyFileInBlocks(const QString &source, const QString &target, const TfyCopyProgress &progress = {});
 
 /// Copies the database to the backup and checks both with CRC-32. The CRC when the two agree;
-/// nothing when the copy or a checksum failed or they differ.
+/// nothing when the copy or a checksum failed or they differ, with the system's reason in reason.
 std::optional<quint32> MakeVerifiedBackup(const QString &databaseFile,
                                           const QString &backupFile,
-                                          const TfyCopyProgress &progress = {});
+                                          const TfyCopyProgress &progress = {},
+                                          QString *reason = nullptr);
+
+/// How many backups beside a database are kept at least: the newest and the older ones.
+inline constexpr int kKeptBackups = 5;
+/// The backups from newest to oldest: BackupFileName, then "FINNDB2.1.BAK", "FINNDB2.2.BAK"...
+QString KeptBackupFileName(const QString &databaseFile, int age);
+
+/// A verified backup at BackupFileName that loses none made before: the copy is made and checked
+/// under a name of its own, the older backups move one age up (the oldest beyond kKeptBackups
+/// goes last), and only then does the copy take the newest name. A crash at any point leaves at
+/// least as many whole backups as there were. The CRC, or nothing with the reason.
+std::optional<quint32>
+MakeKeptBackup(const QString &databaseFile, const TfyCopyProgress &progress = {}, QString *reason = nullptr);
 
 /// Puts a verified backup back in place of the database: the backup is copied beside the
 /// database, the copy must still have the CRC the backup had when it was made, and only then
@@ -36,4 +49,5 @@ std::optional<quint32> MakeVerifiedBackup(const QString &databaseFile,
 bool RestoreVerifiedBackup(const QString &backupFile,
                            const QString &databaseFile,
                            quint32 backupCrc,
-                           const TfyCopyProgress &progress = {});
+                           const TfyCopyProgress &progress = {},
+                           QString *reason = nullptr);

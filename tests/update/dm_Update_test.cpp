@@ -49,3 +49,34 @@ TEST_F(UpdateModuleTest, ReconnectsAfterClosing)
     EXPECT_EQ(old.update->GetDatabaseVersion().versionText(), QStringLiteral("1.9"));
 }
 } // namespace
+
+namespace {
+TEST(UpdateModuleDamage, AVersionTableThatCannotBeReadSaysTheDatabaseCouldNotBeOpened)
+{
+    TfyOldDatabase old;
+    TfyTestTexts texts; // after the data module, which brings providers of its own
+    const qint64 pageSize = old.scalar(QStringLiteral("select mon$page_size from mon$database")).toLongLong();
+    const qint64 page =
+        old.scalar(QStringLiteral("select p.rdb$page_number from rdb$pages p join rdb$relations r "
+                                  "on p.rdb$relation_id = r.rdb$relation_id "
+                                  "where r.rdb$relation_name = 'FINNDBINFO' and p.rdb$page_type = 4"))
+            .toLongLong();
+    old.update->CloseDatabase();
+    {
+        // The header is whole, the table's pages are gone: the file opens, its first read fails.
+        QFile file(old.file.path());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(page * pageSize));
+        ASSERT_EQ(file.write(QByteArray(pageSize, '\0')), pageSize);
+    }
+    old.update->ReconnectDatabase();
+    try {
+        old.update->GetDatabaseVersion();
+        ADD_FAILURE() << "read";
+    } catch (const TfyError &e) {
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral("T839:") + old.file.path() + u','))
+            << e.text().toStdString();
+        EXPECT_GT(e.text().size(), QStringLiteral("T839:").size() + old.file.path().size() + 1);
+    }
+}
+} // namespace

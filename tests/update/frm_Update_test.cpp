@@ -3,6 +3,7 @@
 #include "update/fy_BackupFile.h"
 #include "update/fy_HttpClient.h"
 #include "update/fy_Signature.h"
+#include "update/fy_UpdateMarker.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -187,7 +188,7 @@ TEST_F(UpdateDialogTest, AnswersThatAreNoUsableScriptLeaveTheDatabaseUntouched)
              offer(kUpdateScript);
              server.answers[kScriptTarget].announced = kUpdateScript.size() - 10;
          },
-         "T212"},
+         "T830"}, // the client reads what was announced: a script that is not the one signed
         {"transfer broken off",
          [&] {
              offer(kUpdateScript);
@@ -230,19 +231,19 @@ TEST_F(UpdateDialogTest, AnswersThatAreNoUsableScriptLeaveTheDatabaseUntouched)
          [&] {
              offer(kUpdateScript, stranger.privateKeyPem);
          },
-         "T212"},
+         "T830"},
         {"script changed after signing",
          [&] {
              offer(kUpdateScript);
              server.answers[kScriptTarget].body += "drop table finndbinfo;\n";
          },
-         "T212"},
+         "T830"},
         {"signature unreadable",
          [&] {
              offer(kUpdateScript);
              server.answers[sig].body = "not a signature";
          },
-         "T212"},
+         "T830"},
         {"address that is no web address",
          [&] {
              texts->addresses()[211] = QStringLiteral("file:///tmp/update?step=%d&from=%s&to=%s");
@@ -268,18 +269,22 @@ TEST_F(UpdateDialogTest, AFailingScriptBringsTheBackupBackByteForByte)
     {
         const char *what;
         QByteArray script;
+        const char *message; // the statement and the server's words, or the version found
     };
     const Case cases[] = {
         {"syntax error",
-         "update finndbinfo set max_version = 2, min_version = 0;\nselec * from finndbinfo;\n"},
+         "update finndbinfo set max_version = 2, min_version = 0;\nselec * from finndbinfo;\n",
+         "T832:2,selec * from finndbinfo,"},
         {"fails half-way after a commit",
          "create table fy_update_probe (id integer not null);\ncommit;\n"
          "insert into fy_update_probe (id) values (1);\ncommit;\n"
          "insert into no_such_table (id) values (1);\n"
-         "update finndbinfo set max_version = 2, min_version = 0;\n"},
+         "update finndbinfo set max_version = 2, min_version = 0;\n",
+         "T832:5,insert into no_such_table (id) values (1),"},
         {"leaves the old version behind",
          "create table fy_update_probe (id integer not null);\ncommit;\n"
-         "insert into fy_update_probe (id) values (1);\n"},
+         "insert into fy_update_probe (id) values (1);\n",
+         "T833:2.0,1.9"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -291,7 +296,13 @@ TEST_F(UpdateDialogTest, AFailingScriptBringsTheBackupBackByteForByte)
 
         EXPECT_EQ(pressOk(), UpdateFailed);
 
-        EXPECT_EQ(messages.texts, QStringList{QStringLiteral("T214")});
+        ASSERT_EQ(messages.texts.size(), 1);
+        EXPECT_TRUE(messages.texts[0].startsWith(QLatin1String(c.message)))
+            << messages.texts[0].toStdString();
+        if (messages.texts[0].startsWith(QLatin1String("T832"))) {
+            EXPECT_FALSE(messages.texts[0].endsWith(u',')) << "the server's words are missing";
+        }
+        EXPECT_FALSE(QFileInfo::exists(UpdateMarkerFileName(old->file.path())));
         EXPECT_FALSE(old->finnDB->dbFinn.connected());
         const QByteArray database = ReadWholeFile(old->file.path());
         ASSERT_FALSE(database.isEmpty());
@@ -307,9 +318,9 @@ class TdmUpdateDamagingBackup : public TdmUpdate
 {
 public:
     using TdmUpdate::TdmUpdate;
-    bool RunUpdateScript(const QStringList &lines) override
+    bool RunUpdateScript(const QStringList &lines, TfyScriptFailure *failure) override
     {
-        const bool ran = TdmUpdate::RunUpdateScript(lines);
+        const bool ran = TdmUpdate::RunUpdateScript(lines, failure);
         QFile backup(BackupFileName(DatabaseFileName()));
         if (backup.open(QIODevice::Append))
             backup.write("x");
@@ -341,7 +352,7 @@ TEST_F(UpdateDialogTest, TheReleaseKeyRefusesAScriptSignedWithAnyOtherKey)
 
     EXPECT_EQ(pressOk(), UpdateFailed);
 
-    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("T212")});
+    EXPECT_EQ(messages.texts, QStringList{QStringLiteral("T830")});
     expectUntouched();
 }
 
