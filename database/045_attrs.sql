@@ -243,24 +243,27 @@ begin
                s.latin, s.title, s.comment
           from species s
          where (:conds = 0
-                or :conds = (select count(*)
-                               from search_attr_cond c
-                               join speciesattr a
-                                 on a.kingdom_id = s.kingdom_id
-                                and a.family_id = s.family_id
-                                and a.genus_id = s.genus_id
-                                and a.species_id = s.species_id
-                                and a.specattrcat_id = c.cat_id
-                              where (c.typ <> 1
-                                     and ((c.rule_id = 0 and a.num_val = c.num_val)
-                                          or (c.rule_id = 1 and a.num_val < c.num_val)
-                                          or (c.rule_id = 2 and a.num_val > c.num_val)
-                                          or (c.rule_id = 3 and a.num_val <= c.num_val)
-                                          or (c.rule_id = 4 and a.num_val >= c.num_val)
-                                          or (c.rule_id = 5 and a.num_val <> c.num_val)))
-                                 or (c.typ = 1
-                                     and exists (select 1 from sp_searchmatch(a.val, c.txt, :search_param) m
-                                                  where m.hit = 1))))
+                or not exists (select 1
+                                 from search_attr_cond c
+                                where not exists (select 1
+                                                    from speciesattr a
+                                                   where a.kingdom_id = s.kingdom_id
+                                                     and a.family_id = s.family_id
+                                                     and a.genus_id = s.genus_id
+                                                     and a.species_id = s.species_id
+                                                     and a.specattrcat_id = c.cat_id
+                                                     and ((c.typ <> 1
+                                                           and ((c.rule_id = 0 and a.num_val = c.num_val)
+                                                                or (c.rule_id = 1 and a.num_val < c.num_val)
+                                                                or (c.rule_id = 2 and a.num_val > c.num_val)
+                                                                or (c.rule_id = 3 and a.num_val <= c.num_val)
+                                                                or (c.rule_id = 4 and a.num_val >= c.num_val)
+                                                                or (c.rule_id = 5 and a.num_val <> c.num_val)))
+                                                          or (c.typ = 1
+                                                              and exists (select 1
+                                                                            from sp_searchmatch(a.val, c.txt,
+                                                                                                :search_param) m
+                                                                           where m.hit = 1))))))
            and (:any_text = 1
                 or exists (select 1 from sp_searchmatch(s.latin, :pattern, :search_param) m where m.hit = 1)
                 or exists (select 1 from sp_searchmatch(s.title, :pattern, :search_param) m where m.hit = 1)
