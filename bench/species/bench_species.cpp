@@ -7,6 +7,7 @@
 #include "db/fy_Query.h"
 #include "db/fy_Script.h"
 #include "db/fy_Transaction.h"
+#include "species/dm_Attr.h"
 #include "species/dm_Species.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,7 @@ execute block as
 declare variable f integer;
 declare variable g integer;
 declare variable i integer = 0;
+declare variable s integer;
 begin
     while (i < 20000) do
     begin
@@ -41,7 +43,15 @@ begin
             insert into genus (kingdom_id, family_id, latin) values (1, :f, 'Benchgenus' || :i)
             returning genus_id into :g;
         insert into species (kingdom_id, family_id, genus_id, latin)
-        values (1, :f, :g, 'Benchgenus' || (:i - mod(:i, 50)) || ' species' || :i);
+        values (1, :f, :g, 'Benchgenus' || (:i - mod(:i, 50)) || ' species' || :i)
+        returning species_id into :s;
+        /* size 1 to 20.5 cm, two in three peaceful, temperature from 18 to 27 */
+        insert into speciesattr (kingdom_id, family_id, genus_id, species_id, specattrcat_id, val, num_val)
+        values (1, :f, :g, :s, 1, (1 + mod(:i, 20)) || ',5', 1.5 + mod(:i, 20));
+        insert into speciesattr (kingdom_id, family_id, genus_id, species_id, specattrcat_id, val, num_val)
+        values (1, :f, :g, :s, 20, iif(mod(:i, 3) = 0, '0', '1'), iif(mod(:i, 3) = 0, 0, 1));
+        insert into speciesattr (kingdom_id, family_id, genus_id, species_id, specattrcat_id, val, num_val)
+        values (1, :f, :g, :s, 18, 18 + mod(:i, 10), 18 + mod(:i, 10));
         i = i + 1;
     end
 end^
@@ -134,6 +144,69 @@ void genusChildren(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kPerGenus);
 }
 
+// Size <= 4,5 cm, peaceful, from at least 24 degrees: what a keeper of a small warm tank asks.
+const std::vector<rAttrCondition> kConditions = {{1, QStringLiteral("<="), QStringLiteral("4,5")},
+                                                 {20, QStringLiteral("="), QStringLiteral("1")},
+                                                 {18, QStringLiteral(">="), QStringLiteral("24")}};
+
+const char *const kByHandSql = R"(select s.kingdom_id, s.family_id, s.genus_id, s.species_id, s.latin
+  from species s
+ where exists (select 1 from speciesattr a
+                where a.kingdom_id = s.kingdom_id and a.family_id = s.family_id and a.genus_id = s.genus_id
+                  and a.species_id = s.species_id and a.specattrcat_id = 1 and a.num_val <= 4.5)
+   and exists (select 1 from speciesattr a
+                where a.kingdom_id = s.kingdom_id and a.family_id = s.family_id and a.genus_id = s.genus_id
+                  and a.species_id = s.species_id and a.specattrcat_id = 20 and a.num_val = 1)
+   and exists (select 1 from speciesattr a
+                where a.kingdom_id = s.kingdom_id and a.family_id = s.family_id and a.genus_id = s.genus_id
+                  and a.species_id = s.species_id and a.specattrcat_id = 18 and a.num_val >= 24)
+ order by upper(s.latin), s.kingdom_id, s.family_id, s.genus_id, s.species_id)";
+
+int readAll(TfyQuery &query)
+{
+    int rows = 0;
+    for (query.open(); !query.eof(); query.next())
+        rows += query.field(QStringLiteral("LATIN")).toString().isEmpty() ? 0 : 1;
+    query.close();
+    return rows;
+}
+
+int g_byHandRows = -1;
+
+// As the species search runs it: conditions written as parameters, then sp_searchspecies.
+void attrSearch(benchmark::State &state)
+{
+    TfyTransaction &tr = *setup->trFinn;
+    TfyQuery query(*setup->db, tr);
+    query.setSql(QStringLiteral("select s.kingdom_id, s.family_id, s.genus_id, s.species_id, s.latin "
+                                "from sp_searchspecies(:pattern, 0, 0) s"));
+    int rows = 0;
+    for (auto _ : state) {
+        TfyReadGuard scope(tr);
+        TdmAttr::WriteSearchConditions(*setup->db, tr, kConditions);
+        query.setParam(QStringLiteral("pattern"), QString());
+        rows = readAll(query);
+        TdmAttr::ClearSearchConditions(*setup->db, tr);
+    }
+    if (g_byHandRows >= 0 && rows != g_byHandRows)
+        state.SkipWithError("the search and the hand-written SQL disagree");
+    state.counters["rows"] = rows;
+}
+
+void attrByHand(benchmark::State &state)
+{
+    TfyTransaction &tr = *setup->trFinn;
+    TfyQuery query(*setup->db, tr);
+    query.setSql(QString::fromUtf8(kByHandSql));
+    int rows = 0;
+    for (auto _ : state) {
+        TfyReadGuard scope(tr);
+        rows = readAll(query);
+    }
+    g_byHandRows = rows;
+    state.counters["rows"] = rows;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -170,6 +243,8 @@ int main(int argc, char **argv)
 
     benchmark::RegisterBenchmark("lookup/latin", lookup)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("tree/genus_children", genusChildren)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("search/attributes3_by_hand", attrByHand)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("search/attributes3", attrSearch)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     setup = nullptr;

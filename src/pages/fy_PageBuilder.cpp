@@ -1,6 +1,7 @@
 #include "pages/fy_PageBuilder.h"
 
 #include "pages/dm_Pages.h"
+#include "species/dm_Attr.h"
 #include "texts/fy_ProgramTexts.h"
 
 #include <QLocale>
@@ -618,9 +619,7 @@ TPageContent TfySpeciesPages::Build(const rSpeciesData &rec)
         page.fragments.push_back({QStringLiteral("SynonymeValue"), Synonyms(rec)});
     page.fragments.push_back({QStringLiteral("AreaValue"), Area(rec)});
     if (page.kind >= sdlSpecies) {
-        // Attributes come with the lexicon's attribute lists; until then the block stays an empty table.
-        page.fragments.push_back(
-            {QStringLiteral("Attribute"), QStringLiteral("<table class=\"StdTab\"></table>")});
+        page.fragments.push_back({QStringLiteral("Attribute"), Attributes(rec)});
         page.fragments.push_back({QStringLiteral("WaterValue"), Water(rec)});
     }
     page.fragments.push_back({QStringLiteral("ArticleValue"), m_pages.GetArticleContent(rec.ArticleId)});
@@ -649,6 +648,19 @@ QString TfySpeciesPages::Area(const rSpeciesData &rec)
     for (const QString &title : m_pages.GetBiotopeTitles(keyOf(rec)))
         titles << HtmlEscape(numberedTitle(title, 0));
     return titles.join(QStringLiteral(", "));
+}
+
+QString TfySpeciesPages::Attributes(const rSpeciesData &rec)
+{
+    QString html = QStringLiteral("<table class=\"StdTab\">");
+    for (const rSpecAttr &a : TdmAttr::ReadSpecAttr(
+             m_species.dbFinn, m_species.trFinn, rec.KingdomId, rec.FamilyId, rec.GenusId, rec.SpeciesId)) {
+        const QString value = AttrValueText(a.TypeId, a.Value);
+        html += QStringLiteral("<tr><th>%1</th><td>%2</td></tr>")
+                    .arg(HtmlEscape(AttrCategoryTitle(a.Title)),
+                         value.trimmed().isEmpty() ? QStringLiteral("&nbsp;") : HtmlEscape(value));
+    }
+    return html + QStringLiteral("</table>");
 }
 
 QString TfySpeciesPages::Water(const rSpeciesData &rec)
@@ -690,7 +702,7 @@ TPageFragments TfySpeciesPages::Element(const rSpeciesData &rec, const QString &
     if (id == QLatin1String("AreaValue"))
         return {{id, Area(rec)}};
     if (id == QLatin1String("Attribute"))
-        return {{id, QStringLiteral("<table class=\"StdTab\"></table>")}};
+        return {{id, Attributes(rec)}};
     if (id == QLatin1String("WaterValue"))
         return {{id, Water(rec)}};
     if (id == QLatin1String("ArticleValue"))

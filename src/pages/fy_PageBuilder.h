@@ -117,6 +117,7 @@ public:
     QString StoredName(const rSpeciesData &rec, const QString &column);
     QString Synonyms(const rSpeciesData &rec);
     QString Area(const rSpeciesData &rec);
+    QString Attributes(const rSpeciesData &rec);
     QString Water(const rSpeciesData &rec);
 
 private:

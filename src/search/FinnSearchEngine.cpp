@@ -4,6 +4,7 @@
 #include "db/fy_Query.h"
 #include "db/fy_Transaction.h"
 #include "events/dm_Event.h"
+#include "species/dm_Attr.h"
 #include "species/dm_Species.h"
 #include "stock/dm_Stock.h"
 #include "tanks/dm_Tanks.h"
@@ -17,25 +18,12 @@ namespace {
 constexpr int kFirstTextTitle = 5001;
 constexpr int kTaskDays = 30;
 
-// The pattern goes to sp_searchmatch as a value; the biotope filter is the species tree's.
-const char *const kSpeciesSql = R"(select s.kingdom_id, s.family_id, s.genus_id, s.species_id,
-       coalesce(s.parent_species_id, 0) as parent_species_id, s.latin, s.title, s.comment
-  from species s
- where (exists (select 1 from sp_searchmatch(s.latin, :pattern, :search_param) m where m.hit = 1)
-        or exists (select 1 from sp_searchmatch(s.title, :pattern, :search_param) m where m.hit = 1)
-        or exists (select 1 from sp_searchmatch(s.comment, :pattern, :search_param) m where m.hit = 1)
-        or (bin_and(:search_param, 4) <> 0
-            and exists (select 1
-                          from species_synonym y
-                         where y.kingdom_id = s.kingdom_id
-                           and y.family_id = s.family_id
-                           and y.genus_id = s.genus_id
-                           and y.species_id = s.species_id
-                           and exists (select 1 from sp_searchmatch(y.latin, :pattern, :search_param) m
-                                        where m.hit = 1))))
-   and fn_speciesmatch(s.kingdom_id, s.family_id, s.genus_id, s.species_id, s.parent_species_id,
-                       s.article_id, fn_biotopefilter(:filtered), 0) = 1
- order by upper(s.latin), s.kingdom_id, s.family_id, s.genus_id, s.species_id)";
+// The pattern and the attribute conditions are values: sp_searchspecies reads the conditions from
+// the transaction's condition table; the biotope filter is the species tree's.
+const char *const kSpeciesSql =
+    R"(select s.kingdom_id, s.family_id, s.genus_id, s.species_id, s.parent_species_id,
+       s.latin, s.title, s.comment
+  from sp_searchspecies(:pattern, :filtered, :search_param) s)";
 
 } // namespace
 
@@ -89,6 +77,19 @@ std::vector<TfySearchResult> TFinnSearchEngine::Search(int view, const TfySearch
 void TFinnSearchEngine::SearchSpecies(const TfySearchRequest &request, std::vector<TfySearchResult> &list)
 {
     TfyReadGuard scope(m_species.trFinn);
+    TdmAttr::WriteSearchConditions(m_species.dbFinn, m_species.trFinn, request.AttrConditions);
+    // The conditions belong to this search only, also when the transaction stays open.
+    struct TConditionsCleaner
+    {
+        TdmSpecies &species;
+        ~TConditionsCleaner()
+        {
+            try {
+                TdmAttr::ClearSearchConditions(species.dbFinn, species.trFinn);
+            } catch (...) { // the transaction ends soon and takes the rows with it
+            }
+        }
+    } cleaner{m_species};
     TfyQuery query(m_species.dbFinn, m_species.trFinn, QStringLiteral("qrySearchSpecies"));
     query.setSql(QString::fromUtf8(kSpeciesSql));
     TfyCloseGuard closer(query);

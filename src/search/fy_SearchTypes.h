@@ -1,7 +1,11 @@
 #pragma once
 
+#include "species/dm_Attr.h"
+
 #include <QDate>
 #include <QString>
+
+#include <vector>
 
 /// Option flags of a search request.
 namespace TfySearchFlag {
@@ -32,11 +36,13 @@ QString SearchPageName(int view);
 int SetFlagBit(int value, bool on, int bit);
 
 /// What the user searches for. Pattern stays as typed (not trimmed); AttrSql is the species
-/// attribute filter as the dialog shows it, never run as SQL.
+/// attribute filter as the dialog shows it, never run as SQL: the search reads AttrConditions,
+/// which reach the database as parameters. A species must hold every condition.
 struct TfySearchRequest
 {
     QString Pattern;
     QString AttrSql;
+    std::vector<rAttrCondition> AttrConditions;
     int SearchParam = 0;
 };
 

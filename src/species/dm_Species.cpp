@@ -240,7 +240,7 @@ TdmSpecies::TdmSpecies(TfyConnection &dbFinn, TfyTransaction &trFinn, QObject *p
    and g.latin = '?')"));
     qrySearchSpecies.setSql(QStringLiteral(
         R"(select s.kingdom_id, s.family_id, s.genus_id, s.species_id, s.parent_species_id, s.title, s.comment
-  from sp_searchspecies(:pattern, :filtered, :attr_sql, :search_param) s
+  from sp_searchspecies(:pattern, :filtered, :search_param) s
  group by s.kingdom_id, s.family_id, s.genus_id, s.species_id, s.parent_species_id, s.title, s.comment)"));
 
     qrySynonym->setSql(QStringLiteral(R"(select *

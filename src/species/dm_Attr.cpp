@@ -1,0 +1,288 @@
+#include "species/dm_Attr.h"
+
+#include "core/fy_Error.h"
+#include "db/fy_DbError.h"
+#include "db/fy_Query.h"
+#include "db/fy_StoredProc.h"
+#include "texts/fy_ProgramTexts.h"
+
+namespace {
+
+constexpr int kFirstTextTitle = 5001;
+constexpr int TxtYes = 48;
+constexpr int TxtNo = 49;
+constexpr int TxtTitleMissing = 46;
+constexpr int TxtTitleTaken = 227;
+constexpr int TxtValueType = 878;
+constexpr int TxtWrongKingdom = 879;
+constexpr int TxtDeliveredFixed = 886;
+
+const char *const kUniqueTitle = "XAK1SPECIESATTRCAT";
+
+rAttrCategory readCategory(const TfyQuery &q)
+{
+    rAttrCategory c;
+    c.Id = q.field(QStringLiteral("ID")).toInt();
+    c.TypeId = q.field(QStringLiteral("ATTR_TYP_ID")).toInt();
+    c.Title = q.field(QStringLiteral("TITLE")).toString();
+    c.Comment = q.field(QStringLiteral("COMMENT")).toString();
+    c.KingdomId = q.field(QStringLiteral("KINGDOM_ID")).toInt();
+    return c;
+}
+
+QString categoryTitle(TfyConnection &db, TfyTransaction &tr, int id)
+{
+    TfyQuery q(db, tr);
+    q.setSql(QStringLiteral("select title from speciesattrcat where id = :id"));
+    q.setParam(QStringLiteral("id"), id);
+    q.open();
+    return q.eof() ? QString() : AttrCategoryTitle(q.field(QStringLiteral("TITLE")).toString());
+}
+
+// The database's refusals become the program's texts; other errors pass unchanged.
+[[noreturn]] void rethrowValueError(const std::exception &e, const QString &title)
+{
+    if (IsDatabaseException(e, QStringLiteral("EXCATTRVALUE")))
+        throw TfyError(FormatProgramText(TxtValueType, {title}));
+    if (IsDatabaseException(e, QStringLiteral("EXCATTRKINGDOM")))
+        throw TfyError(GetProgramText(TxtWrongKingdom));
+    throw;
+}
+
+void refuseDelivered(int id)
+{
+    if (id <= 5000)
+        throw TfyError(GetProgramText(TxtDeliveredFixed));
+}
+
+} // namespace
+
+QString AttrCategoryTitle(const QString &title)
+{
+    bool number = false;
+    const qlonglong n = title.trimmed().toLongLong(&number);
+    if (number && n >= kFirstTextTitle && n <= INT_MAX)
+        return GetProgramText(int(n));
+    return title;
+}
+
+QString AttrValueText(int typeId, const QString &value)
+{
+    if (typeId != TfyAttrType::YesNo)
+        return value;
+    if (value.trimmed() == QLatin1String("1"))
+        return GetProgramText(TxtYes);
+    if (value.trimmed() == QLatin1String("0"))
+        return GetProgramText(TxtNo);
+    return {};
+}
+
+int AttrRuleId(const QString &rule)
+{
+    static const QStringList rules = {QStringLiteral("="),
+                                      QStringLiteral("<"),
+                                      QStringLiteral(">"),
+                                      QStringLiteral("<="),
+                                      QStringLiteral(">="),
+                                      QStringLiteral("<>")};
+    return int(rules.indexOf(rule.trimmed()));
+}
+
+TdmAttr::TdmAttr(TfyConnection &dbFinn, TfyTransaction &trFinn, QObject *parent)
+    : QObject(parent)
+    , dbFinn(dbFinn)
+    , trFinn(trFinn)
+    , trAttr(dbFinn, QStringLiteral("trAttr"))
+{
+    setObjectName(QStringLiteral("dmAttr"));
+}
+
+std::vector<rAttrCategory> TdmAttr::GetCategories()
+{
+    TfyReadGuard scope(trAttr);
+    TfyQuery q(dbFinn, trAttr, QStringLiteral("qryAttr"));
+    q.setSql(QStringLiteral("select * from sp_getattrs"));
+    std::vector<rAttrCategory> list;
+    for (q.open(); !q.eof(); q.next())
+        list.push_back(readCategory(q));
+    return list;
+}
+
+std::vector<rAttrCategory> TdmAttr::GetCategoriesForKingdom(int kingdomId)
+{
+    TfyReadGuard scope(trFinn);
+    TfyQuery q(dbFinn, trFinn, QStringLiteral("sqlAttrInspector"));
+    q.setSql(QStringLiteral(R"(select *
+  from speciesattrcat a
+ where a.kingdom_id = :kingdom_id
+    or a.kingdom_id is null
+ order by case when a.id <= 5000 then 0 else 1 end, case when a.id <= 5000 then a.id else 0 end,
+          upper(a.title))"));
+    q.setParam(QStringLiteral("kingdom_id"), kingdomId);
+    std::vector<rAttrCategory> list;
+    for (q.open(); !q.eof(); q.next())
+        list.push_back(readCategory(q));
+    return list;
+}
+
+int TdmAttr::NewCategory(const rAttrCategory &category)
+{
+    const QString title = category.Title.trimmed();
+    if (title.isEmpty())
+        throw TfyError(GetProgramText(TxtTitleMissing));
+    TfyTransactionGuard guard(trAttr);
+    TfyQuery q(dbFinn, trAttr);
+    q.setSql(QStringLiteral(R"(insert into vw_speciesattrcat (id, attr_typ_id, title, comment, kingdom_id)
+values (null, :attr_typ_id, :title, :comment, :kingdom_id))"));
+    q.setParam(QStringLiteral("attr_typ_id"), category.TypeId);
+    q.setParam(QStringLiteral("title"), title.left(MaxTitleLength));
+    q.setParam(QStringLiteral("comment"), category.Comment.left(MaxTitleLength));
+    q.setParam(QStringLiteral("kingdom_id"),
+               category.KingdomId > 0 ? QVariant(category.KingdomId) : QVariant());
+    try {
+        q.execute();
+    } catch (const std::exception &e) {
+        if (IsConstraintError(e, QLatin1String(kUniqueTitle)))
+            throw TfyError(FormatProgramText(TxtTitleTaken, {title}));
+        throw;
+    }
+    TfyQuery id(dbFinn, trAttr);
+    id.setSql(QStringLiteral("select gen_id(gen_speciesattrcat_id, 0) from rdb$database"));
+    id.open();
+    const int newId = id.field(0).toInt();
+    id.close();
+    guard.commit();
+    return newId;
+}
+
+void TdmAttr::UpdateCategory(const rAttrCategory &category)
+{
+    refuseDelivered(category.Id);
+    const QString title = category.Title.trimmed();
+    if (title.isEmpty())
+        throw TfyError(GetProgramText(TxtTitleMissing));
+    TfyTransactionGuard guard(trAttr);
+    TfyQuery q(dbFinn, trAttr);
+    q.setSql(
+        QStringLiteral("update vw_speciesattrcat set title = :title, comment = :comment where id = :id"));
+    q.setParam(QStringLiteral("title"), title.left(MaxTitleLength));
+    q.setParam(QStringLiteral("comment"), category.Comment.left(MaxTitleLength));
+    q.setParam(QStringLiteral("id"), category.Id);
+    try {
+        q.execute();
+    } catch (const std::exception &e) {
+        if (IsConstraintError(e, QLatin1String(kUniqueTitle)))
+            throw TfyError(FormatProgramText(TxtTitleTaken, {title}));
+        throw;
+    }
+    guard.commit();
+}
+
+void TdmAttr::DeleteCategory(int id)
+{
+    refuseDelivered(id);
+    TfyTransactionGuard guard(trAttr);
+    TfyQuery q(dbFinn, trAttr);
+    q.setSql(QStringLiteral("delete from vw_speciesattrcat where id = :id"));
+    q.setParam(QStringLiteral("id"), id);
+    q.execute();
+    guard.commit();
+}
+
+int TdmAttr::CategoryUseCount(int id)
+{
+    TfyReadGuard scope(trAttr);
+    TfyQuery q(dbFinn, trAttr);
+    q.setSql(QStringLiteral("select count(*) from speciesattr where specattrcat_id = :id"));
+    q.setParam(QStringLiteral("id"), id);
+    q.open();
+    return q.field(0).toInt();
+}
+
+std::vector<rSpecAttr> TdmAttr::ReadSpecAttr(
+    TfyConnection &db, TfyTransaction &tr, int kingdomId, int familyId, int genusId, int speciesId)
+{
+    TfyReadGuard scope(tr);
+    TfyQuery q(db, tr, QStringLiteral("qrySpAttr"));
+    q.setSql(QStringLiteral("select * from sp_getspecattr(:kingdom_id, :family_id, :genus_id, :species_id)"));
+    q.setParam(QStringLiteral("kingdom_id"), kingdomId);
+    q.setParam(QStringLiteral("family_id"), familyId);
+    q.setParam(QStringLiteral("genus_id"), genusId);
+    q.setParam(QStringLiteral("species_id"), speciesId);
+    std::vector<rSpecAttr> list;
+    for (q.open(); !q.eof(); q.next()) {
+        rSpecAttr a;
+        a.AttrId = q.field(QStringLiteral("ATTR_ID")).toInt();
+        a.CategoryId = q.field(QStringLiteral("SPECATTRCAT_ID")).toInt();
+        a.TypeId = q.field(QStringLiteral("ATTR_TYP_ID")).toInt();
+        a.Title = q.field(QStringLiteral("TITLE")).toString();
+        a.Value = q.field(QStringLiteral("VAL")).toString();
+        list.push_back(a);
+    }
+    return list;
+}
+
+int TdmAttr::EditSpecAttr(int kingdomId,
+                          int genusId,
+                          TfyTransaction &transaction,
+                          const QString &value,
+                          int attrId,
+                          int categoryId,
+                          int speciesId,
+                          int familyId)
+{
+    if (!transaction.active())
+        transaction.start();
+    TfyStoredProc sp(dbFinn, transaction, QStringLiteral("SP_EDITSPECATTR"));
+    sp.setParam(QStringLiteral("KINGDOM_ID"), kingdomId);
+    sp.setParam(QStringLiteral("GENUS_ID"), genusId);
+    sp.setParam(QStringLiteral("FAMILY_ID"), familyId);
+    sp.setParam(QStringLiteral("SPECIES_ID"), speciesId);
+    sp.setParam(QStringLiteral("SPECATTRCAT_ID"), categoryId);
+    sp.setParam(QStringLiteral("ATTR_ID"), attrId > 0 ? QVariant(attrId) : QVariant());
+    sp.setParam(QStringLiteral("VAL"), value.trimmed().isEmpty() ? QVariant() : QVariant(value));
+    try {
+        sp.execute();
+    } catch (const std::exception &e) {
+        rethrowValueError(e, categoryTitle(dbFinn, transaction, categoryId));
+    }
+    return sp.output(QStringLiteral("INOUT_ATTR_ID")).toInt();
+}
+
+void TdmAttr::WriteSearchConditions(TfyConnection &db,
+                                    TfyTransaction &tr,
+                                    const std::vector<rAttrCondition> &conditions)
+{
+    ClearSearchConditions(db, tr);
+    if (conditions.empty())
+        return;
+    // The database reads the value by the category's type, so "4,5" and "4.5" are one number.
+    TfyQuery insert(db, tr);
+    insert.setSql(QStringLiteral(R"(insert into search_attr_cond (cat_id, typ, rule_id, num_val, txt)
+select c.id, c.attr_typ_id, :rule_id, fn_attrnumber(c.attr_typ_id, cast(:val as varchar(255))),
+       cast(:val as varchar(255))
+  from speciesattrcat c
+ where c.id = :cat_id)"));
+    insert.prepare();
+    for (const rAttrCondition &c : conditions) {
+        int rule = AttrRuleId(c.Rule);
+        if (rule < 0)
+            throw TfyError(FormatProgramText(TxtValueType, {categoryTitle(db, tr, c.CategoryId)}));
+        insert.setParam(QStringLiteral("cat_id"), c.CategoryId);
+        insert.setParam(QStringLiteral("rule_id"), rule);
+        insert.setParam(QStringLiteral("val"), c.Value.trimmed().left(255));
+        try {
+            insert.execute();
+        } catch (const std::exception &e) {
+            ClearSearchConditions(db, tr);
+            rethrowValueError(e, categoryTitle(db, tr, c.CategoryId));
+        }
+    }
+}
+
+void TdmAttr::ClearSearchConditions(TfyConnection &db, TfyTransaction &tr)
+{
+    TfyQuery q(db, tr);
+    q.setSql(QStringLiteral("delete from search_attr_cond"));
+    q.execute();
+}
