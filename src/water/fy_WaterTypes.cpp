@@ -15,7 +15,7 @@ constexpr double kMaxDecimal = 9999999.99;
 const std::array<TWaterTypeParam, kWaterTypeParamCount> &WaterTypeParams()
 {
     static const std::array<TWaterTypeParam, kWaterTypeParamCount> params = {{
-        {"PH", "pH Wert", "ph Wert", "", true, false},
+        {"PH", "pH-Wert", "pH-Wert", "", true, false},
         {"GH", "Gesamthärte (GH)", "Gesamthärte (dGH)", "° dGH ", true, true},
         {"KH", "Karbonathärte (KH)", "Karbonathärte (dKH)", "° dKH ", true, true},
         {"T", "Temperatur", "Temperatur (° C)", "° C ", true, false},
