@@ -245,7 +245,7 @@ TEST_F(WaterTypesTest, BadInputIsRefusedAtTheField)
     };
     const Case cases[] = {
         {"empty title", "edTitle", "   ", "T46"},
-        {"min above max", "edMinPH", "8", "T648:ph Wert"},
+        {"min above max", "edMinPH", "8", "T648:pH-Wert"},
         {"not a number", "edMaxNO3", "viel", "T645:Nitrat (NO3) (Max)"},
         {"whole number", "edMinKH", "4,5", "T646:Karbonathärte (dKH) (Min)"},
     };
