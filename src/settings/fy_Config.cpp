@@ -1,11 +1,15 @@
 #include "fy_Config.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QObject>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cmath>
@@ -103,10 +107,58 @@ QString TfyConfig::StoreFileName() const
 void TfyConfig::LoadSettings(const QString &section)
 {
     m_pairs.clear();
-    const std::unique_ptr<QSettings> store = OpenStore(section);
-    const QStringList keys = store->childKeys();
+    m_problem = {};
+    m_saveBlocked = false;
+    const QString file = StoreFileName();
+    if (!fileReadsWhole(file)) {
+        m_saveBlocked = true;
+        m_problem.kind = LoadProblem::Unreadable;
+        m_problem.file = file;
+        // Keep the damaged file as it is before anything touches it.
+        const QString base = file + QStringLiteral(".damaged-")
+                             + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        QString copy = base;
+        for (int n = 2; QFileInfo::exists(copy); ++n)
+            copy = base + QStringLiteral("-%1").arg(n);
+        QFile source(file);
+        if (!source.copy(copy)) {
+            m_problem.reason = source.errorString();
+        } else {
+            m_problem.copy = copy;
+            if (repairStore(file, section) && fileReadsWhole(file)) {
+                m_problem.kind = LoadProblem::Repaired;
+                m_saveBlocked = false;
+            }
+        }
+    }
+    if (!m_saveBlocked)
+        readStore(*OpenStore(section));
+    m_loaded = true;
+}
+
+bool TfyConfig::fileReadsWhole(const QString &file)
+{
+    QFile in(file);
+    if (!in.exists())
+        return true;
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    // The settings class keeps a parsed file and reports a damage only to its first reader, so the
+    // test reads a copy of its own.
+    QTemporaryFile probe(file + QStringLiteral(".probe-XXXXXX"));
+    if (!probe.open() || probe.write(in.readAll()) < 0 || !probe.flush())
+        return false;
+    probe.close();
+    QSettings settings(probe.fileName(), QSettings::IniFormat);
+    settings.allKeys();
+    return settings.status() == QSettings::NoError;
+}
+
+void TfyConfig::readStore(QSettings &store)
+{
+    const QStringList keys = store.childKeys();
     for (const QString &key : keys)
-        m_pairs.emplace_back(decodeKey(key), valueText(store->value(key)));
+        m_pairs.emplace_back(decodeKey(key), valueText(store.value(key)));
     std::stable_sort(m_pairs.begin(), m_pairs.end(), [](const Pair &a, const Pair &b) {
         return lessName(a.first, b.first);
     });
@@ -115,12 +167,53 @@ void TfyConfig::LoadSettings(const QString &section)
         return a.first.compare(b.first, Qt::CaseInsensitive) == 0;
     });
     m_pairs.erase(duplicates, m_pairs.end());
-    m_loaded = true;
+}
+
+bool TfyConfig::repairStore(const QString &file, const QString &section)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = in.readAll().split('\n');
+    in.close();
+    // A broken section line most likely was the line of the section before it, or of ours when
+    // none came before: its values stay where they were instead of moving to a made-up section.
+    const QByteArray ownSection =
+        '[' + OpenStore(section)->group().section(QLatin1Char('/'), 0, 0).toUtf8() + ']';
+    QByteArray repaired;
+    bool inSection = false;
+    for (const QByteArray &raw : lines) {
+        const QByteArray line = raw.trimmed();
+        QByteArray keep = raw;
+        if (line.startsWith('[')) {
+            if (!line.contains(']'))
+                keep = inSection ? QByteArray() : ownSection;
+            inSection = true;
+        } else if (!line.isEmpty() && !line.startsWith(';') && !line.contains('=')) {
+            keep.clear();
+        }
+        if (!keep.isEmpty() || line.isEmpty())
+            repaired += keep + '\n';
+    }
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    out.write(repaired);
+    if (!out.commit())
+        return false;
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
+void TfyConfig::KeepStoredValue(const QString &name)
+{
+    if (!m_keepStored.contains(name, Qt::CaseInsensitive))
+        m_keepStored.append(name);
 }
 
 bool TfyConfig::SaveSettings(const QString &section)
 {
-    if (!m_loaded)
+    if (!m_loaded || m_saveBlocked)
         return false;
     const std::unique_ptr<QSettings> store = OpenStore(section);
     // Names compare without regard to case, the INI file does not: a stored spelling other than
@@ -133,8 +226,12 @@ bool TfyConfig::SaveSettings(const QString &section)
             store->remove(key);
     }
     for (const Pair &pair : m_pairs) {
-        if (!pair.first.isEmpty())
-            store->setValue(encodeKey(pair.first), pair.second);
+        if (pair.first.isEmpty())
+            continue;
+        if (pair.second.isEmpty() && m_keepStored.contains(pair.first, Qt::CaseInsensitive)
+            && !valueText(store->value(encodeKey(pair.first))).isEmpty())
+            continue;
+        store->setValue(encodeKey(pair.first), pair.second);
     }
     store->sync();
     const bool written = store->status() == QSettings::NoError;
