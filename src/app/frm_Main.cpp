@@ -228,6 +228,8 @@ TfrmMain::TfrmMain(TfyDataModules &modules, const QString &databaseOverride, QWi
     setStatusBar(status);
     lblStatusVersion = new QLabel(status);
     lblStatusVersion->setObjectName(QStringLiteral("lblStatusVersion"));
+    // Carries the database's title: shown as it is, never as markup.
+    lblStatusVersion->setTextFormat(Qt::PlainText);
     status->addWidget(lblStatusVersion);
 
     m_actions = std::make_unique<TdmActions>(*this, modules.dmService.get());

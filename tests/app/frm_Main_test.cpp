@@ -100,6 +100,26 @@ TEST_F(StartupTest, CurrentDatabaseStarts)
         EXPECT_NE(m.kind, mtError) << m.text.toStdString();
 }
 
+TEST_F(StartupTest, DatabaseTitleIsShownAsPlainText)
+{
+    const QString title = QStringLiteral("<b>Becken</b><img src=\"/etc/hosts\">");
+    TfyConnection connection(db.params());
+    connection.connect();
+    TfyTransaction tr(connection);
+    TfyQuery q(connection, tr);
+    q.setSql(QStringLiteral("update finndbinfo set title = :title"));
+    q.setParam(QStringLiteral("title"), title);
+    q.execute();
+    tr.commit();
+    connection.disconnect();
+
+    ASSERT_TRUE(start());
+    const auto *label = window->findChild<QLabel *>(QStringLiteral("lblStatusVersion"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(label->text().contains(title));
+}
+
 TEST_F(StartupTest, DamagedSettingsStillOpenTheKeepersDatabase)
 {
     // The keeper's database lies elsewhere than the one the program would choose by itself.
