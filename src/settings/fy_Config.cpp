@@ -134,6 +134,11 @@ void TfyConfig::LoadSettings(const QString &section)
     if (!m_saveBlocked)
         readStore(*OpenStore(section));
     m_loaded = true;
+    for (auto it = m_keepStored.begin(); it != m_keepStored.end(); ++it) {
+        bool found = false;
+        const auto pair = find(it.key(), &found);
+        it.value() = found ? pair->second : QString();
+    }
 }
 
 bool TfyConfig::fileReadsWhole(const QString &file)
@@ -207,8 +212,9 @@ bool TfyConfig::repairStore(const QString &file, const QString &section)
 
 void TfyConfig::KeepStoredValue(const QString &name)
 {
-    if (!m_keepStored.contains(name, Qt::CaseInsensitive))
-        m_keepStored.append(name);
+    bool found = false;
+    const auto it = find(name, &found);
+    m_keepStored.insert(name.toLower(), found ? it->second : QString());
 }
 
 bool TfyConfig::SaveSettings(const QString &section)
@@ -228,10 +234,10 @@ bool TfyConfig::SaveSettings(const QString &section)
     for (const Pair &pair : m_pairs) {
         if (pair.first.isEmpty())
             continue;
-        if (pair.second.isEmpty() && m_keepStored.contains(pair.first, Qt::CaseInsensitive)
-            && !valueText(store->value(encodeKey(pair.first))).isEmpty())
-            continue;
-        store->setValue(encodeKey(pair.first), pair.second);
+        // The value read at the start, not whatever the file holds now: a file that spelt the
+        // name twice must not bring back the other spelling's value.
+        const QString kept = pair.second.isEmpty() ? m_keepStored.value(pair.first.toLower()) : QString();
+        store->setValue(encodeKey(pair.first), kept.isEmpty() ? pair.second : kept);
     }
     store->sync();
     const bool written = store->status() == QSettings::NoError;

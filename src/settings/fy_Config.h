@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 #include <utility>
@@ -64,7 +64,7 @@ public:
     };
     const LoadProblem &Problem() const { return m_problem; }
 
-    /// A name whose stored text is never replaced by an empty one (the keeper's database path).
+    /// A name whose text, as loaded, is never replaced by an empty one (the keeper's database path).
     void KeepStoredValue(const QString &name);
 
     /// The store of a section, positioned in its group, for the few users that keep structured
@@ -139,7 +139,7 @@ private:
     std::vector<Pair> m_pairs;
     LoadProblem m_problem;
     bool m_saveBlocked = false;
-    QStringList m_keepStored;
+    QHash<QString, QString> m_keepStored; // lower-case name -> text read at load
 };
 
 /// The process-wide settings list, created with the root "Software\Veltrano" on first use.

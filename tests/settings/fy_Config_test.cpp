@@ -375,4 +375,16 @@ TEST_F(SettingsTest, KeptValueIsNeverEmptied)
     ASSERT_TRUE(next.SaveSettings(Section));
     EXPECT_EQ(stored(QStringLiteral("KeyDatabaseFile")), QStringLiteral("/home/k/Becken.fdb"));
     EXPECT_EQ(stored(QStringLiteral("KeyFotoQuality")), QString());
+
+    // A hand-edited file that spells the name twice: the path used is the path kept.
+    store(QStringLiteral("KeyDatabaseFIle"), QStringLiteral("/home/k/Anderes.fdb"));
+    TfyConfig third;
+    reload(third);
+    third.KeepStoredValue(QStringLiteral("KeyDatabaseFile"));
+    const QString used = third.ReadSetting(QStringLiteral("KeyDatabaseFile"), QString());
+    third.WriteSetting(QStringLiteral("KeyDatabaseFile"), QString());
+    ASSERT_TRUE(third.SaveSettings(Section));
+    TfyConfig fourth;
+    reload(fourth);
+    EXPECT_EQ(fourth.ReadSetting(QStringLiteral("KeyDatabaseFile"), QString()), used);
 }
