@@ -148,10 +148,15 @@ bool TfyConfig::fileReadsWhole(const QString &file)
         return true;
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    // The settings class keeps a parsed file and reports a damage only to its first reader, so the
+    return textReadsWhole(in.readAll(), file);
+}
+
+bool TfyConfig::textReadsWhole(const QByteArray &text, const QString &file)
+{
+    // The settings class keeps a parsed file and tells of a damage only its first reader: the
     // test reads a copy of its own.
     QTemporaryFile probe(file + QStringLiteral(".probe-XXXXXX"));
-    if (!probe.open() || probe.write(in.readAll()) < 0 || !probe.flush())
+    if (!probe.open() || probe.write(text) < 0 || !probe.flush())
         return false;
     probe.close();
     QSettings settings(probe.fileName(), QSettings::IniFormat);
@@ -200,6 +205,17 @@ bool TfyConfig::repairStore(const QString &file, const QString &section)
         if (!keep.isEmpty() || line.isEmpty())
             repaired += keep + '\n';
     }
+    // Damage the line rules miss (an open quote, an escape running into the next line): keep
+    // each line only while the text still reads whole.
+    if (!textReadsWhole(repaired, file)) {
+        QByteArray kept;
+        for (const QByteArray &line : repaired.split('\n')) {
+            const QByteArray candidate = kept + line + '\n';
+            if (textReadsWhole(candidate, file))
+                kept = candidate;
+        }
+        repaired = kept;
+    }
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return false;
@@ -221,7 +237,7 @@ bool TfyConfig::SaveSettings(const QString &section)
 {
     if (!m_loaded || m_saveBlocked)
         return false;
-    const std::unique_ptr<QSettings> store = OpenStore(section);
+    std::unique_ptr<QSettings> store = OpenStore(section);
     // Names compare without regard to case, the INI file does not: a stored spelling other than
     // the list's would come back as a second value of the same name.
     const QStringList stored = store->childKeys();
@@ -240,10 +256,16 @@ bool TfyConfig::SaveSettings(const QString &section)
         store->setValue(encodeKey(pair.first), kept.isEmpty() ? pair.second : kept);
     }
     store->sync();
-    const bool written = store->status() == QSettings::NoError;
+    bool written = store->status() == QSettings::NoError;
+    // Names read from a damaged file (one ending in "/") can come back in a form the reader
+    // refuses; the next start must not meet a damaged file again.
+    const QString file = store->fileName();
+    store.reset();
+    if (written && !fileReadsWhole(file))
+        written = repairStore(file, section);
     // The store may hold the database password.
     if (written)
-        QFile::setPermissions(store->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return written;
 }
 

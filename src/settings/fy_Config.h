@@ -132,6 +132,7 @@ private:
     void readStore(QSettings &store);
     bool repairStore(const QString &file, const QString &section);
     static bool fileReadsWhole(const QString &file);
+    static bool textReadsWhole(const QByteArray &text, const QString &file);
     static QString formName(const QObject &form, const QString &name, bool useFormName);
 
     QString m_root;

@@ -316,6 +316,8 @@ TEST_F(SettingsTest, DamagedFileIsCopiedAndKeepsTheDatabasePath)
         {"broken first section line", "[2.0\nKeyDatabaseFile=/home/k/Becken.fdb\nKeyFotoQuality=60\n"},
         {"line without a value",
          "[2.0]\nKeyFotoQuality=60\nGarbage line\nKeyDatabaseFile=/home/k/Becken.fdb\n"},
+        {"name ending in a slash, which the store writes back unreadable",
+         "[2.0\nKeyDatabaseFile=/home/k/Becken.fdb\nKaputt/=x\nKeyFotoQuality=60\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -338,6 +340,9 @@ TEST_F(SettingsTest, DamagedFileIsCopiedAndKeepsTheDatabasePath)
         EXPECT_EQ(config.ReadSetting(QStringLiteral("KeyFotoQuality"), 75), 60);
         ASSERT_TRUE(config.SaveSettings(Section));
         EXPECT_EQ(stored(QStringLiteral("KeyDatabaseFile")), QStringLiteral("/home/k/Becken.fdb"));
+        TfyConfig next; // the next start meets no damage
+        reload(next);
+        EXPECT_EQ(next.Problem().kind, TfyConfig::LoadProblem::None);
     }
 }
 
