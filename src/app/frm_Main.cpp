@@ -231,6 +231,8 @@ TfrmMain::TfrmMain(TfyDataModules &modules, const QString &databaseOverride, QWi
     setStatusBar(status);
     lblStatusVersion = new QLabel(status);
     lblStatusVersion->setObjectName(QStringLiteral("lblStatusVersion"));
+    // Carries the database's title: shown as it is, never as markup.
+    lblStatusVersion->setTextFormat(Qt::PlainText);
     status->addWidget(lblStatusVersion);
 
     m_actions = std::make_unique<TdmActions>(*this, modules.dmService.get());
@@ -333,6 +335,8 @@ bool TfrmMain::Startup()
     TfyConfig &config = Config();
     config.SetRoot(kSettingsRoot);
     config.LoadSettings(kSection);
+    // Which database opens must never change because a run could not read its path.
+    config.KeepStoredValue(QStringLiteral("KeyDatabaseFile"));
 
     TdmTanks::RegisterTankIdVariable();
     TdmFinnDB &db = *m_modules.dmFinnDB;
@@ -345,7 +349,7 @@ bool TfrmMain::Startup()
     TranslateComponent(db.GetLanguage(), this);
     m_actions->Translate(db.GetLanguage());
 
-    if (!OpenDatabase() || !CheckDatabaseVersion())
+    if (!ReportSettingsProblem() || !OpenDatabase() || !CheckDatabaseVersion())
         return false;
     LoadDemoDataWithProgress(*m_modules.dmDataPump, this);
     m_modules.dmTanks->RestoreCurrentTank(config);
@@ -385,13 +389,36 @@ bool TfrmMain::Startup()
     return true;
 }
 
+bool TfrmMain::ReportSettingsProblem()
+{
+    const TfyConfig::LoadProblem &problem = Config().Problem();
+    switch (problem.kind) {
+    case TfyConfig::LoadProblem::None:
+        return true;
+    case TfyConfig::LoadProblem::Repaired:
+        ShowProgramMessage(
+            FormatProgramText(851, problem.file, problem.copy), mtWarning, {mbOK}, NotInList, 0);
+        return !ApplicationTerminated();
+    case TfyConfig::LoadProblem::Unreadable:
+        break;
+    }
+    // Without its stored path the program would open another database than the keeper's.
+    const QString text = problem.copy.isEmpty() ? FormatProgramText(853, problem.file, problem.reason)
+                                                : FormatProgramText(852, problem.file, problem.copy);
+    ShowProgramMessage(text, mtError, {mbOK}, NotInList, 0);
+    TerminateApplication();
+    return false;
+}
+
 bool TfrmMain::OpenDatabase()
 {
     TdmFinnDB &db = *m_modules.dmFinnDB;
     TfyConnectionParams params = db.dbFinn.params();
-    const QString chosen = m_databaseOverride.isEmpty()
+    // Asking must not add an empty path to the list.
+    const QString stored = Config().Contains(QStringLiteral("KeyDatabaseFile"))
                                ? Config().ReadSetting(QStringLiteral("KeyDatabaseFile"), QString())
-                               : m_databaseOverride;
+                               : QString();
+    const QString chosen = m_databaseOverride.isEmpty() ? stored : m_databaseOverride;
     if (!chosen.trimmed().isEmpty())
         params.database = chosen.trimmed();
     params.password = ReadDatabasePassword(Config());

@@ -235,6 +235,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    bool ReportSettingsProblem();
     bool OpenDatabase();
     bool CheckDatabaseVersion();
     void SetupHelp();

@@ -10,7 +10,9 @@
 #include "ui/frm_Message.h"
 #include "ui/fy_Application.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
+#include <QDialog>
 #include <QLocale>
 #include <QProcess>
 #include <QTimer>
@@ -57,6 +59,16 @@ int main(int argc, char *argv[])
         auto mainWindow = std::make_unique<TfrmMain>(modules, databaseOverride);
         // SIGTERM (a session ending) closes the window like the keeper would: settings are kept.
         TfyConnection::SetTerminationHandler([window = mainWindow.get()] {
+            TerminateApplication();
+            // A message shown meanwhile (also during start-up) runs a loop of its own: it goes first.
+            while (QWidget *modal = QApplication::activeModalWidget()) {
+                if (auto *dialog = qobject_cast<QDialog *>(modal))
+                    dialog->reject();
+                else
+                    modal->close();
+                if (QApplication::activeModalWidget() == modal)
+                    break;
+            }
             window->close();
         });
         if (!mainWindow->Startup()) {

@@ -6,14 +6,19 @@
 #include "texts/fy_ProgramTexts.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QRegularExpression>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <ibase.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Firebird;
@@ -47,6 +52,15 @@ constexpr long WrongOds = 335544379;
     throw TfyDbError(text, error.serverMessage(), error.errorCode(), error.sqlCode());
 }
 
+/// A local file whose path holds ':' could not be linked (another file system, no right to link).
+[[noreturn]] void raiseColonPathError(const TfyDbError &error, const QString &file)
+{
+    QString text = FormatProgramText(850, file, error.serverMessage());
+    if (text.isEmpty())
+        text = file + QStringLiteral(": ") + error.serverMessage();
+    throw TfyDbError(text, error.serverMessage(), error.errorCode(), error.sqlCode());
+}
+
 std::function<void()> &terminationHandler()
 {
     static std::function<void()> handler;
@@ -75,6 +89,8 @@ void installSignalHandlers()
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
+    // Logging out hangs up the session first.
+    ::sigaction(SIGHUP, &action, nullptr);
 }
 
 /// The engine opens the database and its lock files without close-on-exec. A program started
@@ -147,10 +163,49 @@ void TfyConnection::setParams(TfyConnectionParams params)
 
 bool TfyConnection::isLocalFile() const
 {
-    // "host:path" names a server; a single letter before ':' would be a drive, which Linux has not.
-    const QString &db = m_params.database;
-    const int colon = db.indexOf(QLatin1Char(':'));
-    return colon < 0 || db.startsWith(QLatin1Char('/'));
+    return IsLocalDatabase(m_params.database);
+}
+
+bool TfyConnection::IsLocalDatabase(const QString &database)
+{
+    // Only "host:/path" and "host/port:/path" name a server, and a file of that name wins.
+    static const QRegularExpression server(QStringLiteral(R"(^(\[[^\]/]+\]|[^/:\[\]]+)(/[^/:]+)?:/)"));
+    if (QFileInfo::exists(database))
+        return true;
+    return !server.match(database).hasMatch();
+}
+
+QString TfyConnection::attachName(const QString &file)
+{
+    if (!isLocalFile() || !file.contains(QLatin1Char(':')))
+        return file;
+    // The engine takes any ':' for a host separator and resolves symbolic links, so a file whose
+    // path holds one is reached through a hard link in a private folder of this user.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation)
+                           + QStringLiteral("/Finnory-%1-links").arg(::getuid());
+    const QByteArray folderName = QFile::encodeName(folder);
+    struct stat info;
+    if ((::mkdir(folderName.constData(), 0700) != 0 && errno != EEXIST)
+        || ::lstat(folderName.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid()
+        || (info.st_mode & 077) != 0)
+        return file;
+    const QByteArray hash =
+        QCryptographicHash::hash(QFileInfo(file).absoluteFilePath().toUtf8(), QCryptographicHash::Sha1)
+            .toHex();
+    const QString link = folder + QLatin1Char('/') + QString::fromLatin1(hash) + QStringLiteral(".fdb");
+    const QByteArray linkName = QFile::encodeName(link);
+    ::unlink(linkName.constData());
+    if (::link(QFile::encodeName(file).constData(), linkName.constData()) != 0)
+        return file;
+    m_linkName = link;
+    return link;
+}
+
+void TfyConnection::removeLink()
+{
+    if (!m_linkName.isEmpty())
+        ::unlink(QFile::encodeName(m_linkName).constData());
+    m_linkName.clear();
 }
 
 void TfyConnection::connect()
@@ -164,14 +219,23 @@ void TfyConnection::connect()
             text = file + QStringLiteral(": file not found");
         throw TfyError(text);
     }
+    // The engine puts its own signal handlers in place when it starts, also when the attach fails.
+    const struct SignalGuard
+    {
+        ~SignalGuard() { installSignalHandlers(); }
+    } signalGuard;
+    const QString name = attachName(file);
     try {
         fyfb::guarded([&] {
             fyfb::Status status;
             IXpbBuilder *dpb = buildDpb(status, m_params);
+            // A local file is never handed to the network provider, whatever its name looks like.
+            if (isLocalFile())
+                dpb->insertString(&status, isc_dpb_config, "Providers=Engine12");
             try {
                 IProvider *provider = fyfb::master()->getDispatcher();
                 m_attachment = provider->attachDatabase(&status,
-                                                        file.toUtf8().constData(),
+                                                        name.toUtf8().constData(),
                                                         dpb->getBufferLength(&status),
                                                         dpb->getBuffer(&status));
                 provider->release();
@@ -182,10 +246,12 @@ void TfyConnection::connect()
             dpb->dispose();
         });
     } catch (const TfyDbError &e) {
+        removeLink();
+        if (name == file && file.contains(QLatin1Char(':')) && isLocalFile())
+            raiseColonPathError(e, file);
         raiseOpenError(e, file);
     }
     closeDescriptorsOnExec();
-    installSignalHandlers();
     ++m_generation;
     m_procedures.clear();
 }
@@ -232,6 +298,8 @@ void TfyConnection::disconnect()
     }
     IAttachment *attachment = m_attachment;
     m_attachment = nullptr;
+    // The open file keeps its name; the link is not needed any more.
+    removeLink();
     ++m_generation;
     m_procedures.clear();
     try {

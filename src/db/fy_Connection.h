@@ -67,13 +67,20 @@ public:
     /// (the embedded engine would otherwise take the signals and shut itself down under it).
     static void SetTerminationHandler(std::function<void()> handler);
 
+    /// Whether the name opens a file in-process: anything but "host:/path" or "host/port:/path",
+    /// and always when a file of that name exists.
+    static bool IsLocalDatabase(const QString &database);
+
 private:
     friend class TfyTransaction;
     bool isLocalFile() const;
+    QString attachName(const QString &file);
+    void removeLink();
 
     TfyConnectionParams m_params;
     Firebird::IAttachment *m_attachment = nullptr;
     quint64 m_generation = 0;
     std::vector<TfyTransaction *> m_transactions; // rolled back before the attachment goes
     QHash<QString, TfyProcedureInfo> m_procedures;
+    QString m_linkName; // hard link through which a file with ':' in its path is attached
 };

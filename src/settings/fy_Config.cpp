@@ -1,11 +1,15 @@
 #include "fy_Config.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QObject>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cmath>
@@ -103,10 +107,68 @@ QString TfyConfig::StoreFileName() const
 void TfyConfig::LoadSettings(const QString &section)
 {
     m_pairs.clear();
-    const std::unique_ptr<QSettings> store = OpenStore(section);
-    const QStringList keys = store->childKeys();
+    m_problem = {};
+    m_saveBlocked = false;
+    const QString file = StoreFileName();
+    if (!fileReadsWhole(file)) {
+        m_saveBlocked = true;
+        m_problem.kind = LoadProblem::Unreadable;
+        m_problem.file = file;
+        // Keep the damaged file as it is before anything touches it.
+        const QString base = file + QStringLiteral(".damaged-")
+                             + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        QString copy = base;
+        for (int n = 2; QFileInfo::exists(copy); ++n)
+            copy = base + QStringLiteral("-%1").arg(n);
+        QFile source(file);
+        if (!source.copy(copy)) {
+            m_problem.reason = source.errorString();
+        } else {
+            m_problem.copy = copy;
+            if (repairStore(file, section) && fileReadsWhole(file)) {
+                m_problem.kind = LoadProblem::Repaired;
+                m_saveBlocked = false;
+            }
+        }
+    }
+    if (!m_saveBlocked)
+        readStore(*OpenStore(section));
+    m_loaded = true;
+    for (auto it = m_keepStored.begin(); it != m_keepStored.end(); ++it) {
+        bool found = false;
+        const auto pair = find(it.key(), &found);
+        it.value() = found ? pair->second : QString();
+    }
+}
+
+bool TfyConfig::fileReadsWhole(const QString &file)
+{
+    QFile in(file);
+    if (!in.exists())
+        return true;
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    return textReadsWhole(in.readAll(), file);
+}
+
+bool TfyConfig::textReadsWhole(const QByteArray &text, const QString &file)
+{
+    // The settings class keeps a parsed file and tells of a damage only its first reader: the
+    // test reads a copy of its own.
+    QTemporaryFile probe(file + QStringLiteral(".probe-XXXXXX"));
+    if (!probe.open() || probe.write(text) < 0 || !probe.flush())
+        return false;
+    probe.close();
+    QSettings settings(probe.fileName(), QSettings::IniFormat);
+    settings.allKeys();
+    return settings.status() == QSettings::NoError;
+}
+
+void TfyConfig::readStore(QSettings &store)
+{
+    const QStringList keys = store.childKeys();
     for (const QString &key : keys)
-        m_pairs.emplace_back(decodeKey(key), valueText(store->value(key)));
+        m_pairs.emplace_back(decodeKey(key), valueText(store.value(key)));
     std::stable_sort(m_pairs.begin(), m_pairs.end(), [](const Pair &a, const Pair &b) {
         return lessName(a.first, b.first);
     });
@@ -115,14 +177,67 @@ void TfyConfig::LoadSettings(const QString &section)
         return a.first.compare(b.first, Qt::CaseInsensitive) == 0;
     });
     m_pairs.erase(duplicates, m_pairs.end());
-    m_loaded = true;
+}
+
+bool TfyConfig::repairStore(const QString &file, const QString &section)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = in.readAll().split('\n');
+    in.close();
+    // A broken section line most likely was the line of the section before it, or of ours when
+    // none came before: its values stay where they were instead of moving to a made-up section.
+    const QByteArray ownSection =
+        '[' + OpenStore(section)->group().section(QLatin1Char('/'), 0, 0).toUtf8() + ']';
+    QByteArray repaired;
+    bool inSection = false;
+    for (const QByteArray &raw : lines) {
+        const QByteArray line = raw.trimmed();
+        QByteArray keep = raw;
+        if (line.startsWith('[')) {
+            if (!line.contains(']'))
+                keep = inSection ? QByteArray() : ownSection;
+            inSection = true;
+        } else if (!line.isEmpty() && !line.startsWith(';') && !line.contains('=')) {
+            keep.clear();
+        }
+        if (!keep.isEmpty() || line.isEmpty())
+            repaired += keep + '\n';
+    }
+    // Damage the line rules miss (an open quote, an escape running into the next line): keep
+    // each line only while the text still reads whole.
+    if (!textReadsWhole(repaired, file)) {
+        QByteArray kept;
+        for (const QByteArray &line : repaired.split('\n')) {
+            const QByteArray candidate = kept + line + '\n';
+            if (textReadsWhole(candidate, file))
+                kept = candidate;
+        }
+        repaired = kept;
+    }
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    out.write(repaired);
+    if (!out.commit())
+        return false;
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
+void TfyConfig::KeepStoredValue(const QString &name)
+{
+    bool found = false;
+    const auto it = find(name, &found);
+    m_keepStored.insert(name.toLower(), found ? it->second : QString());
 }
 
 bool TfyConfig::SaveSettings(const QString &section)
 {
-    if (!m_loaded)
+    if (!m_loaded || m_saveBlocked)
         return false;
-    const std::unique_ptr<QSettings> store = OpenStore(section);
+    std::unique_ptr<QSettings> store = OpenStore(section);
     // Names compare without regard to case, the INI file does not: a stored spelling other than
     // the list's would come back as a second value of the same name.
     const QStringList stored = store->childKeys();
@@ -133,14 +248,24 @@ bool TfyConfig::SaveSettings(const QString &section)
             store->remove(key);
     }
     for (const Pair &pair : m_pairs) {
-        if (!pair.first.isEmpty())
-            store->setValue(encodeKey(pair.first), pair.second);
+        if (pair.first.isEmpty())
+            continue;
+        // The value read at the start, not whatever the file holds now: a file that spelt the
+        // name twice must not bring back the other spelling's value.
+        const QString kept = pair.second.isEmpty() ? m_keepStored.value(pair.first.toLower()) : QString();
+        store->setValue(encodeKey(pair.first), kept.isEmpty() ? pair.second : kept);
     }
     store->sync();
-    const bool written = store->status() == QSettings::NoError;
+    bool written = store->status() == QSettings::NoError;
+    // Names read from a damaged file (one ending in "/") can come back in a form the reader
+    // refuses; the next start must not meet a damaged file again.
+    const QString file = store->fileName();
+    store.reset();
+    if (written && !fileReadsWhole(file))
+        written = repairStore(file, section);
     // The store may hold the database password.
     if (written)
-        QFile::setPermissions(store->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return written;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -43,6 +44,28 @@ public:
     /// no longer in the list stay. False when nothing was written or the store refused it.
     bool SaveSettings(const QString &section);
     bool Loaded() const { return m_loaded; }
+
+    /// What LoadSettings met when the store could not be read as a whole. A damaged file is
+    /// copied beside itself first; lines that cannot be read (a broken section line, a line
+    /// without "=") are then dropped so that the rest is kept. When even that fails, or no copy
+    /// could be made, nothing is ever written back.
+    struct LoadProblem
+    {
+        enum Kind
+        {
+            None,
+            Repaired,
+            Unreadable
+        };
+        Kind kind = None;
+        QString file;   // the store's file
+        QString copy;   // the kept copy of the damaged file
+        QString reason; // why no copy could be made
+    };
+    const LoadProblem &Problem() const { return m_problem; }
+
+    /// A name whose text, as loaded, is never replaced by an empty one (the keeper's database path).
+    void KeepStoredValue(const QString &name);
 
     /// The store of a section, positioned in its group, for the few users that keep structured
     /// data beside the list (the toolbar layout under "2.0\ToolBars"). Writes there bypass the list.
@@ -106,11 +129,18 @@ public:
 
 private:
     std::vector<Pair>::iterator find(const QString &name, bool *found);
+    void readStore(QSettings &store);
+    bool repairStore(const QString &file, const QString &section);
+    static bool fileReadsWhole(const QString &file);
+    static bool textReadsWhole(const QByteArray &text, const QString &file);
     static QString formName(const QObject &form, const QString &name, bool useFormName);
 
     QString m_root;
     bool m_loaded = false;
     std::vector<Pair> m_pairs;
+    LoadProblem m_problem;
+    bool m_saveBlocked = false;
+    QHash<QString, QString> m_keepStored; // lower-case name -> text read at load
 };
 
 /// The process-wide settings list, created with the root "Software\Veltrano" on first use.

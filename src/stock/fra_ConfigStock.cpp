@@ -93,6 +93,7 @@ TfraConfigStockChange::TfraConfigStockChange(TStockDialogContext &ctx,
 {
     lbSpeciesValue = new QLabel(this);
     lbSpeciesValue->setObjectName(QStringLiteral("lbSpeciesValue"));
+    lbSpeciesValue->setTextFormat(Qt::PlainText); // a name from the database
     lbSpeciesValue->setFrameShape(QFrame::Panel);
     lbSpeciesValue->setFrameShadow(QFrame::Sunken);
     QFont bold = lbSpeciesValue->font();

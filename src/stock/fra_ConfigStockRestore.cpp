@@ -16,6 +16,7 @@ TfraConfigStockRestore::TfraConfigStockRestore(TStockDialogContext &ctx, QWidget
 {
     lbSpeciesValue = new QLabel(this);
     lbSpeciesValue->setObjectName(QStringLiteral("lbSpeciesValue"));
+    lbSpeciesValue->setTextFormat(Qt::PlainText); // a name from the database
     lbSpeciesValue->setFrameShape(QFrame::Panel);
     lbSpeciesValue->setFrameShadow(QFrame::Sunken);
     QFont bold = lbSpeciesValue->font();

@@ -145,12 +145,11 @@ TfrmConfigTanks::TfrmConfigTanks(TdmTanks &dm, QWidget *parent)
 
 TfrmConfigTanks::~TfrmConfigTanks() = default;
 
-void TfrmConfigTanks::loadTanks()
+std::vector<TTankGridRow> TfrmConfigTanks::readTanks(const QVariant &tankId)
 {
     std::vector<TTankGridRow> rows;
     TfyQuery &q = m_dm.qryTank;
-    const bool idle = !m_dm.trTank.active(); // a read alone does not keep trTank open
-    q.setParam(QStringLiteral("in_tank_id"), QVariant());
+    q.setParam(QStringLiteral("in_tank_id"), tankId);
     try {
         for (q.open(); !q.eof(); q.next()) {
             TTankGridRow row;
@@ -166,11 +165,23 @@ void TfrmConfigTanks::loadTanks()
         }
     } catch (...) {
         q.close();
+        throw;
+    }
+    q.close();
+    return rows;
+}
+
+void TfrmConfigTanks::loadTanks()
+{
+    const bool idle = !m_dm.trTank.active(); // a read alone does not keep trTank open
+    std::vector<TTankGridRow> rows;
+    try {
+        rows = readTanks(QVariant());
+    } catch (...) {
         if (idle)
             rollbackTanks();
         throw;
     }
-    q.close();
     if (idle)
         m_dm.trTank.commit();
     m_model->setRows(std::move(rows));
@@ -270,6 +281,12 @@ bool TfrmConfigTanks::AddTank(const TTankGridRow &input)
     return true;
 }
 
+bool TfrmConfigTanks::sameValues(const TTankGridRow &a, const TTankGridRow &b)
+{
+    return a.title == b.title && a.comment == b.comment && a.typeId == b.typeId && a.length == b.length
+           && a.width == b.width && a.height == b.height;
+}
+
 bool TfrmConfigTanks::ChangeTank(int row, const TTankGridRow &values)
 {
     TTankGridRow changed = values;
@@ -277,6 +294,26 @@ bool TfrmConfigTanks::ChangeTank(int row, const TTankGridRow &values)
     if (changed.typeName.isEmpty())
         changed.typeName = m_model->typeName(changed.typeId);
     m_dm.trTank.start();
+    // Another connection may have stored this tank since the dialog read it (typically while
+    // this save met its lock): the keeper decides whose values stay.
+    const TTankGridRow &loaded = m_model->tankRow(row);
+    const std::vector<TTankGridRow> stored = readTanks(changed.tankId);
+    if (!stored.empty() && !sameValues(stored.front(), loaded)) {
+        switch (ShowProgramMessage(FormatProgramText(854, stored.front().title),
+                                   mtConfirmation,
+                                   {mbYes, mbNo, mbCancel},
+                                   mbCancel,
+                                   0)) {
+        case mrYes:
+            break;
+        case mrNo:
+            m_model->replaceRow(row, stored.front());
+            recalcFooters();
+            return true;
+        default:
+            return false;
+        }
+    }
     try {
         m_dm.UpdateTank(changed.tankId,
                         changed.title,

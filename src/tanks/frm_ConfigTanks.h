@@ -42,6 +42,7 @@ public:
     bool AddTank(const TTankGridRow &input);
     /// A changed row, from the row dialog or an edit in the grid; written first. False when
     /// the database refused it.
+    /// Asks the keeper when another connection changed the tank since it was read.
     bool ChangeTank(int row, const TTankGridRow &values);
 
     void aNewTriggered();
@@ -68,6 +69,9 @@ protected:
 
 private:
     void loadTanks();
+    /// The tanks as stored now (all of them for a null id), on trTank.
+    std::vector<TTankGridRow> readTanks(const QVariant &tankId);
+    static bool sameValues(const TTankGridRow &a, const TTankGridRow &b);
     void recalcFooters();
     void selectRow(int row);
     void updateActions();

@@ -481,6 +481,7 @@ TfrmWaterDetail::TfrmWaterDetail(TfrmWater &window, const QString &caption)
             edit->setAlignment(Qt::AlignRight);
             edit->setMaxLength(16);
             auto *lbl = new QLabel(label, group);
+            lbl->setTextFormat(Qt::PlainText);
             lbl->setBuddy(edit);
             groupLayout->addWidget(lbl);
             groupLayout->addWidget(edit);

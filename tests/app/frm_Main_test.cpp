@@ -13,6 +13,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSettings>
 #include <QTimer>
 #include <QWidget>
 
@@ -94,6 +98,60 @@ TEST_F(StartupTest, CurrentDatabaseStarts)
               QStringLiteral("0"));
     for (const auto &m : messages.shown)
         EXPECT_NE(m.kind, mtError) << m.text.toStdString();
+}
+
+TEST_F(StartupTest, DatabaseTitleIsShownAsPlainText)
+{
+    const QString title = QStringLiteral("<b>Becken</b><img src=\"/etc/hosts\">");
+    TfyConnection connection(db.params());
+    connection.connect();
+    TfyTransaction tr(connection);
+    TfyQuery q(connection, tr);
+    q.setSql(QStringLiteral("update finndbinfo set title = :title"));
+    q.setParam(QStringLiteral("title"), title);
+    q.execute();
+    tr.commit();
+    connection.disconnect();
+
+    ASSERT_TRUE(start());
+    const auto *label = window->findChild<QLabel *>(QStringLiteral("lblStatusVersion"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(label->text().contains(title));
+}
+
+TEST_F(StartupTest, DamagedSettingsStillOpenTheKeepersDatabase)
+{
+    // The keeper's database lies elsewhere than the one the program would choose by itself.
+    Config().SetRoot(QStringLiteral("Software\\Veltrano\\Finnory\\"));
+    const QString file = Config().StoreFileName();
+    QDir().mkpath(QFileInfo(file).path());
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    const QByteArray damaged = "[2.0]\nGUILANG_ID=1\n[broken\nKeyDatabaseFile=" + db.path().toUtf8() + "\n";
+    out.write(damaged);
+    out.close();
+
+    modules = std::make_unique<TfyDataModules>(AppPaths());
+    window = std::make_unique<TfrmMain>(*modules, QString());
+    ASSERT_TRUE(window->Startup()) << (messages.shown.empty() ? ""
+                                                              : messages.shown.back().text.toStdString());
+    EXPECT_EQ(modules->dmFinnDB->dbFinn.databaseName(), db.path());
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown.front().kind, mtWarning);
+    EXPECT_TRUE(messages.shown.front().text.startsWith(QStringLiteral("Einstellungen ") + file));
+    const QString copy = Config().Problem().copy;
+    window.reset(); // writes the settings
+    modules.reset();
+
+    QSettings stored(file, QSettings::IniFormat);
+    EXPECT_EQ(stored.status(), QSettings::NoError);
+    EXPECT_EQ(stored.value(QStringLiteral("2.0/KeyDatabaseFile")).toString(), db.path());
+    QFile kept(copy);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damaged);
+    QFile::remove(file);
+    QFile::remove(copy);
 }
 
 TEST_F(StartupTest, OtherVersionsEndTheStart)

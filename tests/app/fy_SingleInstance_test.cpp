@@ -96,3 +96,31 @@ TEST(SingleInstance, SecondStartEndsAtOnceAndAKilledOwnerDoesNotBlock)
     QSettings settings(run.settingsFile(), QSettings::IniFormat);
     EXPECT_EQ(settings.value(QStringLiteral("2.0/GUILANG_ID")).toString(), QStringLiteral("1"));
 }
+
+TEST(SingleInstance, EndingTheSessionEndsAStartThatShowsAnError)
+{
+    TfyTestDatabase db;
+    const QString junk = db.tempFolder() + QStringLiteral("/junk.fdb");
+    QFile file(junk);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(20000, 'x'));
+    file.close();
+    const std::pair<QString, int> cases[] = {
+        {db.tempFolder() + QStringLiteral("/missing.fdb"), SIGTERM},
+        {junk, SIGTERM}, // the engine has started and put its own handlers in place
+        {junk, SIGHUP},
+    };
+    int n = 0;
+    for (const auto &[database, signal] : cases) {
+        SCOPED_TRACE(database.toStdString() + " " + std::to_string(signal));
+        ProgramRun run(db.tempFolder() + QStringLiteral("/home%1").arg(++n));
+        auto program = run.start(database);
+        ASSERT_TRUE(program->waitForStarted());
+        ASSERT_TRUE(run.holdsLock(*program));
+        QThread::msleep(1500); // the error is on screen, waiting for OK
+        ASSERT_EQ(program->state(), QProcess::Running);
+        ::kill(pid_t(program->processId()), signal);
+        EXPECT_TRUE(program->waitForFinished(30000));
+        EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+    }
+}

@@ -2,9 +2,11 @@
 #include "db/dm_FinnDB.h"
 #include "db/fy_DbError.h"
 #include "db/fy_GlobalVars.h"
+#include "db/fy_Query.h"
 #include "fy_TestDatabase.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -125,6 +127,53 @@ TEST(Connection, OpenFailuresNameTheFile)
     // Once the other process is gone the file opens again.
     TfyConnection connection(db.params());
     EXPECT_NO_THROW(connection.connect());
+}
+
+TEST(Connection, OnlyHostColonSlashNamesAServer)
+{
+    TfyTestDatabase db;
+    const QString existing = db.tempFolder() + QStringLiteral("/on:disk");
+    QFile(existing).open(QIODevice::WriteOnly);
+    const std::pair<QString, bool> cases[] = {
+        {QStringLiteral("/var/db/FINNDB2.FDB"), true},
+        {QStringLiteral("/home/k/Aquarium: Wohnzimmer/x.fdb"), true},
+        {QStringLiteral("backup:2024.fdb"), true},
+        {QStringLiteral("relative/a:b.fdb"), true},
+        {QStringLiteral("server:/srv/finnory.fdb"), false},
+        {QStringLiteral("server/3051:/srv/finnory.fdb"), false},
+        {QStringLiteral("[::1]:/srv/finnory.fdb"), false},
+        {existing, true},
+    };
+    for (const auto &[name, local] : cases)
+        EXPECT_EQ(TfyConnection::IsLocalDatabase(name), local) << name.toStdString();
+}
+
+TEST(Connection, LocalFileWithColonInItsPathOpens)
+{
+    TfyTestDatabase db;
+    const QString folder = db.tempFolder() + QStringLiteral("/Aquarium: Wohnzimmer");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/Becken:1.fdb");
+    ASSERT_TRUE(QFile::copy(db.path(), file));
+    TfyConnectionParams params = db.params();
+    params.database = file;
+    {
+        TfyConnection connection(params);
+        ASSERT_NO_THROW(connection.connect());
+        TfyTransaction tr(connection);
+        TfyQuery st(connection, tr);
+        st.setSql(QStringLiteral("create table colon_probe (i integer)"));
+        st.execute();
+        tr.commit();
+    }
+    // What was written went into that very file.
+    TfyConnection check(params);
+    check.connect();
+    TfyTransaction tr(check);
+    TfyQuery q(check, tr);
+    q.setSql(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = 'COLON_PROBE'"));
+    q.open();
+    EXPECT_EQ(q.field(0).toInt(), 1);
 }
 
 TEST(Connection, ProgramsStartedWhileConnectedDoNotKeepTheDatabase)

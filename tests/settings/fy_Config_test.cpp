@@ -1,7 +1,9 @@
 #include "fy_SettingsStore.h"
 #include "settings/fy_Config.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QObject>
 
@@ -299,4 +301,95 @@ TEST_F(SettingsTest, DamagedStoreIsReadAsFarAsItGoes)
     config.LoadSettings(QStringLiteral("2.0"));
     EXPECT_TRUE(config.Loaded());
     EXPECT_EQ(config.ReadSetting(QStringLiteral("KeyFotoQuality"), 75), 80);
+}
+
+TEST_F(SettingsTest, DamagedFileIsCopiedAndKeepsTheDatabasePath)
+{
+    struct Case
+    {
+        const char *what;
+        QByteArray text;
+    };
+    const Case cases[] = {
+        {"broken section line before the path",
+         "[2.0]\nGUILANG_ID=1\n[broken\nKeyDatabaseFile=/home/k/Becken.fdb\nKeyFotoQuality=60\n"},
+        {"broken first section line", "[2.0\nKeyDatabaseFile=/home/k/Becken.fdb\nKeyFotoQuality=60\n"},
+        {"line without a value",
+         "[2.0]\nKeyFotoQuality=60\nGarbage line\nKeyDatabaseFile=/home/k/Becken.fdb\n"},
+        {"name ending in a slash, which the store writes back unreadable",
+         "[2.0\nKeyDatabaseFile=/home/k/Becken.fdb\nKaputt/=x\nKeyFotoQuality=60\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = config.StoreFileName();
+        QDir(QFileInfo(file).path()).removeRecursively();
+        QDir().mkpath(QFileInfo(file).path());
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(c.text);
+        out.close();
+
+        config.LoadSettings(Section);
+        EXPECT_EQ(config.Problem().kind, TfyConfig::LoadProblem::Repaired);
+        EXPECT_EQ(config.Problem().file, file);
+        QFile copy(config.Problem().copy);
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), c.text); // the damaged file as it was
+        EXPECT_EQ(config.ReadSetting(QStringLiteral("KeyDatabaseFile"), QString()),
+                  QStringLiteral("/home/k/Becken.fdb"));
+        EXPECT_EQ(config.ReadSetting(QStringLiteral("KeyFotoQuality"), 75), 60);
+        ASSERT_TRUE(config.SaveSettings(Section));
+        EXPECT_EQ(stored(QStringLiteral("KeyDatabaseFile")), QStringLiteral("/home/k/Becken.fdb"));
+        TfyConfig next; // the next start meets no damage
+        reload(next);
+        EXPECT_EQ(next.Problem().kind, TfyConfig::LoadProblem::None);
+    }
+}
+
+TEST_F(SettingsTest, UnreadableStoreIsNeverWrittenOver)
+{
+    const QString file = config.StoreFileName();
+    QDir().mkpath(QFileInfo(file).path());
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("[2.0]\nKeyDatabaseFile=/home/k/Becken.fdb\n");
+    out.close();
+    out.setPermissions(QFileDevice::WriteOwner); // cannot be read, so cannot be copied
+    if (QFile(file).open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "running with rights that read any file";
+
+    config.LoadSettings(Section);
+    EXPECT_EQ(config.Problem().kind, TfyConfig::LoadProblem::Unreadable);
+    EXPECT_FALSE(config.Problem().reason.isEmpty());
+    config.WriteSetting(QStringLiteral("KeyDatabaseFile"), QString());
+    EXPECT_FALSE(config.SaveSettings(Section));
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(stored(QStringLiteral("KeyDatabaseFile")), QStringLiteral("/home/k/Becken.fdb"));
+}
+
+TEST_F(SettingsTest, KeptValueIsNeverEmptied)
+{
+    config.LoadSettings(Section);
+    config.WriteSetting(QStringLiteral("KeyDatabaseFile"), QStringLiteral("/home/k/Becken.fdb"));
+    ASSERT_TRUE(config.SaveSettings(Section));
+    TfyConfig next;
+    reload(next);
+    next.KeepStoredValue(QStringLiteral("KeyDatabaseFile"));
+    next.WriteSetting(QStringLiteral("KeyDatabaseFile"), QString());
+    next.WriteSetting(QStringLiteral("KeyFotoQuality"), QString()); // other names may be emptied
+    ASSERT_TRUE(next.SaveSettings(Section));
+    EXPECT_EQ(stored(QStringLiteral("KeyDatabaseFile")), QStringLiteral("/home/k/Becken.fdb"));
+    EXPECT_EQ(stored(QStringLiteral("KeyFotoQuality")), QString());
+
+    // A hand-edited file that spells the name twice: the path used is the path kept.
+    store(QStringLiteral("KeyDatabaseFIle"), QStringLiteral("/home/k/Anderes.fdb"));
+    TfyConfig third;
+    reload(third);
+    third.KeepStoredValue(QStringLiteral("KeyDatabaseFile"));
+    const QString used = third.ReadSetting(QStringLiteral("KeyDatabaseFile"), QString());
+    third.WriteSetting(QStringLiteral("KeyDatabaseFile"), QString());
+    ASSERT_TRUE(third.SaveSettings(Section));
+    TfyConfig fourth;
+    reload(fourth);
+    EXPECT_EQ(fourth.ReadSetting(QStringLiteral("KeyDatabaseFile"), QString()), used);
 }

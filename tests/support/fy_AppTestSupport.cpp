@@ -22,7 +22,9 @@ QString UseTestLanguagePack()
                                         "261 Becken mit allem\r\n"
                                         "265 F1 fuer Hilfe\r\n"
                                         "400 gesperrt\r\n"
-                                        "405 Datenbank %s zu alt, gebraucht %s\r\n";
+                                        "405 Datenbank %s zu alt, gebraucht %s\r\n"
+                                        "851 Einstellungen %s beschaedigt, Kopie %s\r\n"
+                                        "852 Einstellungen %s unlesbar, Kopie %s\r\n";
         const QByteArray translations = "frmProbe.lblName.text=Name des Beckens\r\n"
                                         "frmProbe.aSave=Speichern,\"Speichert das Becken\"\r\n"
                                         "frmMain.windowTitle=Finnory Aquaristik\r\n";

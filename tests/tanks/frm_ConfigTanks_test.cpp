@@ -1,3 +1,5 @@
+#include "db/fy_DbError.h"
+#include "db/fy_Query.h"
 #include "fy_TanksTestSupport.h"
 #include "tanks/frm_ConfigTank.h"
 #include "tanks/frm_ConfigTank2.h"
@@ -376,4 +378,59 @@ TEST_F(TankFormsTest, NewInTheListRunsTheRowDialogModally)
     ASSERT_EQ(list->model().rowCount(), 1);
     EXPECT_EQ(list->model().tankRow(0).title, QStringLiteral("Garnelen"));
     EXPECT_EQ(list->model().tankRow(0).volume(), 27);
+}
+
+TEST_F(TankFormsTest, SaveAfterALockConflictAsksBeforeWritingOverAnotherConnectionsChange)
+{
+    const int id = newTank(QStringLiteral("Asien"), 80, 35, 40);
+    struct Case
+    {
+        const char *what;
+        int answer;
+        const char *storedTitle; // after the list's OK
+        int storedLength;
+        bool dialogCloses;
+    };
+    const Case cases[] = {
+        {"keep mine", mrYes, "Meins", 80, true},
+        {"take theirs", mrNo, "Theirs", 90, true},
+        {"think again", mrCancel, "Theirs", 90, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        runScript(
+            QStringLiteral("update tanks set title_id_txt = 'Asien', tank_length = 80 where tank_id = %1;")
+                .arg(id));
+        auto list = makeForm<TfrmConfigTanks>(*tanks);
+        list->TankGrid->selectRow(0);
+        auto row = makeForm<TfrmConfigTank>(*list);
+        row->SetEditMode(true);
+        row->edName->setText(QStringLiteral("Meins"));
+
+        // Another connection holds the row: the save meets the lock.
+        TfyConnection other(db->params());
+        other.connect();
+        TfyTransaction otherTr(other);
+        TfyQuery update(other, otherTr);
+        update.setSql(
+            QStringLiteral("update tanks set title_id_txt = 'Theirs', tank_length = 90 where tank_id = :id"));
+        update.setParam(QStringLiteral("id"), id);
+        update.execute();
+        EXPECT_THROW(row->accept(), TfyDbError);
+        EXPECT_EQ(row->result(), 0);
+        otherTr.commit();
+
+        // OK again: the other change is not written over without a word.
+        texts->shown.clear();
+        texts->answers = {c.answer};
+        row->accept();
+        ASSERT_EQ(texts->texts(), QStringList{QStringLiteral("T854:Theirs")});
+        EXPECT_EQ(row->result() == QDialog::Accepted, c.dialogCloses);
+        list->accept();
+        EXPECT_EQ(
+            scalar(QStringLiteral("select title_id_txt from tanks where tank_id = %1").arg(id)).toString(),
+            QString::fromUtf8(c.storedTitle));
+        EXPECT_EQ(count(QStringLiteral("select tank_length from tanks where tank_id = %1").arg(id)),
+                  c.storedLength);
+    }
 }
