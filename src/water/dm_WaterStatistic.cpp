@@ -121,11 +121,13 @@ QString TdmWaterStatistic::WaterMeasuringSql(const QStringList &params, bool fil
 
 QString TdmWaterStatistic::LastBeforeSql(const QStringList &columns)
 {
+    // On the tables, not the view, so that the descending index of the tank's days finds the row.
     QStringList items;
     for (const QString &column : columns)
-        items << QStringLiteral("(select first 1 f.%1 from VW_WATER_MEASURING f"
-                                " where f.tank_id = :tank_id and f.%1 is not null and f.created < :from_date"
-                                " order by f.created desc, f.event_id desc) as %1")
+        items << QStringLiteral("(select first 1 f.%1 from events e join event_water_measuring f"
+                                " on f.event_id = e.event_id"
+                                " where e.tank_id = :tank_id and e.created < :from_date and f.%1 is not null"
+                                " order by e.tank_id desc, e.created desc, e.event_id desc) as %1")
                      .arg(column);
     return QStringLiteral("select ") + items.join(QStringLiteral(", "))
            + QStringLiteral(" from rdb$database");
