@@ -54,12 +54,19 @@ public:
     explicit TdmWaterStatistic(TfyConnection &dbFinn);
     ~TdmWaterStatistic();
 
-    /// The select of the measurements for the parameters (names of the water parameter list);
-    /// empty when none is given. fillIn carries a missing value from the newest earlier
-    /// measurement of the same tank that has it.
+    /// The select of the measurements for the parameters (names of the water parameter list),
+    /// oldest first; empty when none is given. With fillIn it reads the exact values of
+    /// FillInColumns, which GetWaterMeasuring carries forward.
     static QString WaterMeasuringSql(const QStringList &params, bool fillIn);
+    /// The measured columns that filling in reads: the parameters, and KH and PH for CO2CALC.
+    static QStringList FillInColumns(const QStringList &params);
+    /// Per column the tank's newest value before :from_date.
+    static QString LastBeforeSql(const QStringList &columns);
 
-    /// The tank's measurements of the range; an empty parameter list reads nothing.
+    /// The tank's measurements of the range; an empty parameter list reads nothing. fillIn
+    /// carries a missing value from the newest earlier measurement of the same tank that has it,
+    /// and computes CO2CALC from the carried KH and pH.
+
     TWaterTable
     GetWaterMeasuring(int tankId, const QDate &from, const QDate &to, const QStringList &params, bool fillIn);
     /// The tank's water changes of the range, oldest first.
@@ -78,4 +85,8 @@ public:
     TfyQuery qryWaterMeasuring;
     TfyQuery qryWaterChanged;
     TfyQuery qryStockWater;
+    TfyQuery qryLastBefore;
+
+private:
+    std::vector<double> lastBefore(int tankId, const QDate &from, const QStringList &columns);
 };

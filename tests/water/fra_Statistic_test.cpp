@@ -168,6 +168,44 @@ TEST_F(StatisticTest, FillInCarriesOnlyEarlierValuesOfTheSameTank)
     EXPECT_EQ(model.index(2, 3).data().toString(), QStringLiteral("10,740"));
 }
 
+TEST_F(StatisticTest, FillInOfALaterRangeStartsFromTheValuesBeforeIt)
+{
+    measure(tank, at(3, 1), {{QStringLiteral("KH"), 6}, {QStringLiteral("PH"), 7.0}});
+    measure(other, at(3, 4), {{QStringLiteral("KH"), 12}, {QStringLiteral("PH"), 6.5}});
+    measure(tank, at(3, 5), {{QStringLiteral("PH"), 7.2}});
+    measure(tank, at(3, 9), {{QStringLiteral("KH"), 9}});
+    measure(tank, at(3, 9), {{QStringLiteral("PH"), 7.4}}); // the same day, entered later
+    // CO2CALC without KH and pH among the columns still reads and carries both.
+    const QStringList params = {QStringLiteral("CO2CALC"), QStringLiteral("GH")};
+
+    struct Case
+    {
+        const char *what;
+        QDate from;
+        int rows;
+        int row;
+        double co2; // NaN: empty
+    };
+    const double none = std::nan("");
+    const Case cases[] = {
+        {"KH of 1 March from before the range, not from the other tank", QDate(2024, 3, 4), 3, 0, 10.740},
+        {"pH of 5 March carried to 9 March", QDate(2024, 3, 4), 3, 1, 16.110},
+        {"KH of the day's first measurement carried to its second", QDate(2024, 3, 4), 3, 2, 10.164},
+        {"pH before the range start", QDate(2024, 3, 7), 2, 0, 16.110},
+        {"nothing carried into a range before every measurement", QDate(2024, 2, 1), 4, 0, 17.021},
+        {"nothing after the last measurement", QDate(2024, 3, 10), 0, -1, none},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const TWaterTable table = water->GetWaterMeasuring(tank, c.from, QDate(2024, 12, 31), params, true);
+        ASSERT_EQ(table.rowCount(), c.rows);
+        if (c.row < 0)
+            continue;
+        EXPECT_NEAR(table.value(c.row, 0), c.co2, 1e-9);
+        EXPECT_TRUE(TWaterTable::isNull(table.value(c.row, 1)));
+    }
+}
+
 TEST_F(StatisticTest, EmptyChoicesAndReversedRangesShowNothing)
 {
     measure(tank, at(3, 1), {{QStringLiteral("KH"), 6}});
