@@ -4,6 +4,7 @@
 #include "app/frm_Main.h"
 #include "app/fy_BackupCommands.h"
 #include "app/fy_DataModules.h"
+#include "app/fy_InventoryCommands.h"
 #include "db/dm_FinnDB.h"
 #include "db/dm_Service.h"
 #include "db/fy_GlobalVars.h"
@@ -186,6 +187,14 @@ TdmActions::TdmActions(TfrmMain &main, TdmService *service, QObject *parent)
         QStyle::SP_BrowserReload,
         0);
 
+    add("aExportStock", "Besatz exportieren", "document-export", QStyle::SP_DialogSaveButton, 0);
+    add("aExportAllStock",
+        "Besatz aller Becken exportieren",
+        "document-export",
+        QStyle::SP_DialogSaveButton,
+        0);
+    add("aImportStock", "Besatz importieren", "document-import", QStyle::SP_DialogOpenButton, 0);
+
     for (const TfyLaterAction &later : kLaterActions) {
         QAction *a = add(later.name, later.caption, later.icon, -1, later.helpContext);
         m_later.emplace_back(a, later.hint);
@@ -295,6 +304,7 @@ void TdmActions::bindCommands()
                 &m_main, m_main.Modules().dmFinnDB->dbFinn.params(), TfrmMain::ProgramDatabaseVersion()))
             m_main.close();
     });
+    bindInventoryCommands();
     bindTankCommands();
     bindEventCommands();
     bindUserEventTypes();
@@ -339,6 +349,30 @@ void TdmActions::bindCommands()
         TfySearchRequest request;
         if (RunAdvancedSearch(m_main.CurrentView(), &m_main, request))
             m_main.RunSearch(m_main.CurrentView(), request);
+    });
+}
+
+void TdmActions::bindInventoryCommands()
+{
+    for (const char *name : {"aExportStock", "aExportAllStock"})
+        SetUpdateRule(QString::fromLatin1(name), [this](QAction *a) {
+            a->setEnabled(m_main.DataReady() && currentTank() > 0);
+        });
+    SetUpdateRule(QStringLiteral("aImportStock"), [this](QAction *a) {
+        a->setEnabled(m_main.DataReady());
+    });
+    connect(Action(QStringLiteral("aExportStock")), &QAction::triggered, this, [this] {
+        const int tank = currentTank();
+        if (tank > 0)
+            inventory::ExportStock(
+                &m_main, *m_main.Modules().dmDataPump, tank, m_main.dxComboTank->currentText());
+    });
+    connect(Action(QStringLiteral("aExportAllStock")), &QAction::triggered, this, [this] {
+        inventory::ExportStock(&m_main, *m_main.Modules().dmDataPump, -1, GetProgramText(947));
+    });
+    connect(Action(QStringLiteral("aImportStock")), &QAction::triggered, this, [this] {
+        if (inventory::ImportStock(&m_main, *m_main.Modules().dmDataPump))
+            PostAppMsg(FYM_TANK_CHANGED, 0, 0); // new tanks join the tank box and the trees
     });
 }
 

@@ -80,6 +80,7 @@ private:
     static int currentTank();
     QAction *add(const char *name, const char *caption, const char *icon, int fallback, int helpContext);
     void bindCommands();
+    void bindInventoryCommands();
     void bindTankCommands();
     void bindEventCommands();
     void bindUserEventTypes();

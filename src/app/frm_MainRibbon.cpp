@@ -78,6 +78,9 @@ void TfrmMain::buildRibbon()
     MaindxBarApplicationMenu->addAction(acts.Action(QStringLiteral("aBackupDatabase")));
     MaindxBarApplicationMenu->addAction(acts.Action(QStringLiteral("aRestoreDatabase")));
     MaindxBarApplicationMenu->addSeparator();
+    for (const char *name : {"aExportStock", "aExportAllStock", "aImportStock"})
+        MaindxBarApplicationMenu->addAction(acts.Action(QString::fromLatin1(name)));
+    MaindxBarApplicationMenu->addSeparator();
     MaindxBarApplicationMenu->addAction(acts.Action(QStringLiteral("aShowOptionsDialog")));
     MaindxBarApplicationMenu->addSeparator();
     MaindxBarApplicationMenu->addAction(acts.aAbout);

@@ -6,6 +6,7 @@
 #include "fy_StockInventoryWriter.h"
 #include "texts/fy_ProgramTexts.h"
 
+#include <QDir>
 #include <QSaveFile>
 
 TdmDataPump::TdmDataPump(TfyConnection &dbFinn, QObject *parent)
@@ -103,5 +104,5 @@ void TdmDataPump::ExportInventoryToFile(int tankId, const QString &path)
     const QByteArray text = ExportInventory(tankId).toUtf8();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        throw TfyError(FormatProgramText(915, path));
+        throw TfyError(FormatProgramText(915, QDir::toNativeSeparators(path), file.errorString()));
 }

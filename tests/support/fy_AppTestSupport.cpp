@@ -24,7 +24,14 @@ QString UseTestLanguagePack()
                                         "400 gesperrt\r\n"
                                         "405 Datenbank %s zu alt, gebraucht %s\r\n"
                                         "851 Einstellungen %s beschaedigt, Kopie %s\r\n"
-                                        "852 Einstellungen %s unlesbar, Kopie %s\r\n";
+                                        "852 Einstellungen %s unlesbar, Kopie %s\r\n"
+                                        "908 Datei %s unlesbar\r\n"
+                                        "915 Datei %s nicht geschrieben: %s\r\n"
+                                        "943 Besatz nicht in %s: %s\r\n"
+                                        "944 Besatz in %s\r\n"
+                                        "945 Datei %s nicht uebernommen: %s\r\n"
+                                        "946 Besatz aus %s\r\n"
+                                        "947 Alle Becken\r\n";
         const QByteArray translations = "frmProbe.lblName.text=Name des Beckens\r\n"
                                         "frmProbe.aSave=Speichern,\"Speichert das Becken\"\r\n"
                                         "frmMain.windowTitle=Finnory Aquaristik\r\n";
