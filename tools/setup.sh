@@ -18,7 +18,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${FY_BUILD_DIR:-$top/build}
 
 packages=(build-essential cmake ninja-build pkg-config clang-format python3 ccache desktop-file-utils appstream
-    qt6-base-dev qt6-charts-dev qt6-webengine-dev
+    qt6-base-dev qt6-charts-dev qt6-webengine-dev qt6-translations-l10n
     firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
     zlib1g-dev libssl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -28,6 +28,7 @@ int main(int argc, char *argv[])
     TfyApplication app(argc, argv);
     // The interface speaks German (the language pack); dates and numbers shown follow it.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TfyApplication::InstallQtTranslations(QLocale(QLocale::German, QLocale::Germany));
 
     QCommandLineParser parser;
     parser.addHelpOption();

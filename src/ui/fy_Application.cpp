@@ -3,6 +3,11 @@
 #include "core/fy_ProgramMessage.h"
 #include "db/fy_DbError.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+
 TfyApplication::TfyApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
@@ -30,4 +35,21 @@ bool TfyApplication::notify(QObject *receiver, QEvent *event)
         ShowException(std::runtime_error("Unknown error"));
     }
     return false;
+}
+
+bool TfyApplication::InstallQtTranslations(const QLocale &language)
+{
+    static QTranslator *installed = nullptr;
+    auto translator = std::make_unique<QTranslator>(qApp);
+    if (!translator->load(language,
+                          QStringLiteral("qtbase"),
+                          QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    installed = translator.release();
+    return QCoreApplication::installTranslator(installed);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QLocale>
 
 /// The application object. Qt lets no exception cross its event loop, so every exception that
 /// reaches it is shown through ShowProgramMessage and the program goes on.
@@ -15,4 +16,9 @@ public:
 
     /// What the handler does with an exception's text (shows it as an error with OK).
     static void ShowException(const std::exception &error);
+
+    /// Qt's own words (file dialogs, standard buttons, context menus of edits) in the language
+    /// of the interface, from the Qt translations installed with the system. False when there
+    /// are none for it: Qt then speaks English, nothing else changes.
+    static bool InstallQtTranslations(const QLocale &language);
 };
