@@ -393,3 +393,22 @@ TEST_F(SettingsTest, KeptValueIsNeverEmptied)
     reload(fourth);
     EXPECT_EQ(fourth.ReadSetting(QStringLiteral("KeyDatabaseFile"), QString()), used);
 }
+
+TEST_F(SettingsTest, AFileOfNothingButBrokenLinesIsRepairedAndWrittenWhole)
+{
+    const QString file = config.StoreFileName();
+    QDir().mkpath(QFileInfo(file).path());
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QByteArray::fromHex("5b3866620a17")); // "[8fb", a line with a control character
+    out.close();
+    config.LoadSettings(Section);
+    config.KeepStoredValue(QStringLiteral("KeyDatabaseFile"));
+    EXPECT_EQ(config.Problem().kind, TfyConfig::LoadProblem::Repaired);
+    config.ReadSetting(QStringLiteral("KeyFotoQuality"), 75);
+    config.WriteSetting(QStringLiteral("KeyDatabaseFile"), QString());
+    EXPECT_TRUE(config.SaveSettings(Section));
+    TfyConfig next;
+    reload(next);
+    EXPECT_EQ(next.Problem().kind, TfyConfig::LoadProblem::None);
+}
