@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMenu>
 #include <QPushButton>
@@ -388,6 +389,10 @@ void TfraStatistic::loadWaterMeasuring()
             band->setBrush(fill);
             band->setPen(Qt::NoPen);
             chart->addSeries(band);
+            // The check box names the band; in the legend it would crowd out the values' names.
+            const auto markers = chart->legend()->markers(band);
+            for (QLegendMarker *marker : markers)
+                marker->setVisible(false);
             band->attachAxis(xAxis);
             band->attachAxis(yAxis);
         }
