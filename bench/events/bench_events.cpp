@@ -9,6 +9,7 @@
 #include "db/fy_Script.h"
 #include "db/fy_Transaction.h"
 #include "events/fy_EventTreeView.h"
+#include "fy_BenchDatabase.h"
 #include "stock/fy_StockTreeView.h"
 #include "texts/fy_ProgramTexts.h"
 
@@ -157,14 +158,7 @@ struct BenchSetup
 
     BenchSetup()
     {
-        const QString path = dir.filePath(QStringLiteral("BENCH.FDB"));
-        if (!dir.isValid() || !QFile::copy(QStringLiteral(FY_DB_TEMPLATE), path))
-            throw std::runtime_error("cannot copy the template database");
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        TfyConnectionParams params;
-        params.database = path;
-        db = std::make_unique<TfyConnection>(params);
-        db->connect();
+        db = ConnectBenchCopy(dir, QStringLiteral(FY_DB_TEMPLATE));
         tr = std::make_unique<TfyTransaction>(*db, QStringLiteral("trBench"));
         const auto start = Clock::now();
         for (int years : {1, 10}) {

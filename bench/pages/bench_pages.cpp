@@ -8,6 +8,7 @@
 #include "db/fy_Query.h"
 #include "db/fy_Transaction.h"
 #include "events/dm_Event.h"
+#include "fy_BenchDatabase.h"
 #include "pages/dm_Pages.h"
 #include "pages/fy_InfoPages.h"
 #include "species/dm_Species.h"
@@ -170,10 +171,7 @@ struct BenchSetup
 
     explicit BenchSetup(int count)
     {
-        const QString path = dir.filePath(QStringLiteral("BENCH.FDB"));
-        if (!dir.isValid() || !QFile::copy(QStringLiteral(FY_DB_TEMPLATE), path))
-            throw std::runtime_error("cannot copy the template database");
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        const QString path = CopyBenchDatabase(dir, QStringLiteral(FY_DB_TEMPLATE));
         workFolder = dir.filePath(QStringLiteral("work"));
         check(QDir().mkpath(workFolder), "cannot make the work folder");
 

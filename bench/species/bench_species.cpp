@@ -7,6 +7,7 @@
 #include "db/fy_Query.h"
 #include "db/fy_Script.h"
 #include "db/fy_Transaction.h"
+#include "fy_BenchDatabase.h"
 #include "species/dm_Attr.h"
 #include "species/dm_Species.h"
 
@@ -72,14 +73,7 @@ struct BenchSetup
 
     BenchSetup()
     {
-        const QString path = dir.filePath(QStringLiteral("BENCH.FDB"));
-        if (!dir.isValid() || !QFile::copy(QStringLiteral(FY_DB_TEMPLATE), path))
-            throw std::runtime_error("cannot copy the template database");
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        TfyConnectionParams params;
-        params.database = path;
-        db = std::make_unique<TfyConnection>(params);
-        db->connect();
+        db = ConnectBenchCopy(dir, QStringLiteral(FY_DB_TEMPLATE));
         trFinn = std::make_unique<TfyTransaction>(*db, QStringLiteral("trFinn"));
         TfyScript script(*db, *trFinn);
         script.setText(QString::fromUtf8(kFillScript));

@@ -10,6 +10,7 @@
 #include "db/fy_Query.h"
 #include "db/fy_Script.h"
 #include "db/fy_Transaction.h"
+#include "fy_BenchDatabase.h"
 #include "tanks/dm_Statistic.h"
 #include "texts/fy_ProgramTexts.h"
 #include "water/dm_WaterStatistic.h"
@@ -67,14 +68,7 @@ struct Setup
 
     Setup()
     {
-        const QString path = dir.filePath(QStringLiteral("BENCH.FDB"));
-        if (!dir.isValid() || !QFile::copy(QStringLiteral(FY_DB_TEMPLATE), path))
-            throw std::runtime_error("cannot copy the template database");
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        TfyConnectionParams params;
-        params.database = path;
-        db = std::make_unique<TfyConnection>(params);
-        db->connect();
+        db = ConnectBenchCopy(dir, QStringLiteral(FY_DB_TEMPLATE));
         tr = std::make_unique<TfyTransaction>(*db, QStringLiteral("trBench"));
         TfyScript script(*db, *tr);
         script.setText(QStringLiteral("insert into vw_tanks (title_id_txt) values ('Bench');\ncommit;\n")

@@ -27,11 +27,10 @@ TfyServiceBackup::TfyServiceBackup(TfyConnectionParams params)
 
 std::pair<QString, QString> TfyServiceBackup::ServiceAndPath(const QString &database)
 {
-    // The same rule as the connection: an absolute path, a name without ':' or an existing file
-    // is local; otherwise the part before ':' names the server.
-    const int colon = database.indexOf(QLatin1Char(':'));
-    if (colon < 0 || database.startsWith(QLatin1Char('/')) || QFileInfo::exists(database))
+    // The connection's rule decides what is local; a server's name ends at its ":/".
+    if (TfyConnection::IsLocalDatabase(database))
         return {QStringLiteral("service_mgr"), database};
+    const int colon = int(database.indexOf(QStringLiteral(":/")));
     return {database.left(colon) + QStringLiteral(":service_mgr"), database.mid(colon + 1)};
 }
 

@@ -203,6 +203,20 @@ void TfraConfigStockChange::updateSum()
     lbSum->setText(sumText(sum));
 }
 
+void TfraConfigStockChange::rewriteEventHead(int eventId)
+{
+    TdmStock &dm = m_ctx.stock;
+    dm.UpdateStock(m_rec.PrevStockId,
+                   eventId,
+                   m_rec.TankId,
+                   chosenId(cmbSelectClient),
+                   chosenId(cmbSelectAction),
+                   chosenDate(),
+                   ceMoney->value(),
+                   comment());
+    dm.DeleteStockDetail(eventId, m_rec.TankId, m_rec.StockId);
+}
+
 bool TfraConfigStockChange::plants() const
 {
     return m_rec.KingdomId == 2;

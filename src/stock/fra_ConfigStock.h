@@ -141,6 +141,9 @@ protected:
     /// The sentence under the grid that says what OK does with the sum.
     virtual QString sumText(int sum) const;
     bool plants() const;
+    /// A correction's common part: the event's trader, reason, date, price and comment written
+    /// anew and its details removed, for the frame to write again.
+    void rewriteEventHead(int eventId);
 
     QFormLayout *m_form;
     int m_sumColumn;

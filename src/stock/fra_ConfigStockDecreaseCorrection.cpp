@@ -60,15 +60,7 @@ void TfraConfigStockDecreaseCorrection::SaveData()
 {
     TdmStock &dm = m_ctx.stock;
     RunStockWrite(dm, [&] {
-        dm.UpdateStock(m_rec.PrevStockId,
-                       m_event.EventId,
-                       m_rec.TankId,
-                       chosenId(cmbSelectClient),
-                       chosenId(cmbSelectAction),
-                       chosenDate(),
-                       ceMoney->value(),
-                       comment());
-        dm.DeleteStockDetail(m_event.EventId, m_rec.TankId, m_rec.StockId);
+        rewriteEventHead(m_event.EventId);
         WriteDecreaseDetails(m_event.EventId, m_rec.StockId, chosenId(cmbSelectGeneration));
     });
     notifySaved(m_event.EventId, dpDate->date(), etStockDecrease);

@@ -54,15 +54,7 @@ void TfraConfigStockIncreaseCorrection::SaveData()
 {
     TdmStock &dm = m_ctx.stock;
     RunStockWrite(dm, [&] {
-        dm.UpdateStock(m_rec.PrevStockId,
-                       m_event.EventId,
-                       m_rec.TankId,
-                       chosenId(cmbSelectClient),
-                       chosenId(cmbSelectAction),
-                       chosenDate(),
-                       ceMoney->value(),
-                       comment());
-        dm.DeleteStockDetail(m_event.EventId, m_rec.TankId, m_rec.StockId);
+        rewriteEventHead(m_event.EventId);
         insertDetails(m_rec.StockId, m_event.EventId);
     });
     notifySaved(m_event.EventId, dpDate->date(), etStockIncrease);
