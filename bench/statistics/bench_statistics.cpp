@@ -1,7 +1,8 @@
 // Ten years of daily water measurements with all 17 parameters in one tank. Measures filling the
 // statistics frame's chart and table for 12 months and for all time, exact and filled in, beside
-// the same select read to the end; the goal is at most twice the bare select. Prints the resident
-// memory with all time shown (goal: at most 150 MB for the whole program).
+// the same select read to the end and beside the least Qt needs to show the same values (a chart
+// view over every point and a table view of plain texts). Prints the resident memory with all time
+// shown, after showing it again and again, and after the benchmarks (goal: at most 150 MB).
 
 #include "core/fy_AppMsg.h"
 #include "core/fy_MonthRange.h"
@@ -19,12 +20,20 @@
 #include "water/fy_StatisticModel.h"
 
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
+#include <QDateTimeAxis>
 #include <QFile>
+#include <QLineSeries>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -100,6 +109,14 @@ TfyMonthRange rangeOf(int months)
     return GetMonthRange(months);
 }
 
+/// Draws what is pending and deletes what the chart gave up, as the program's event loop does;
+/// processEvents alone never deletes outside a running loop.
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void choose(bool fillIn)
 {
     (fillIn ? g_setup->edit->rbExtrapolate : g_setup->edit->rbExakt)->setChecked(true);
@@ -115,7 +132,7 @@ void BM_Frame(benchmark::State &state)
     for (auto _ : state) {
         g_setup->frame->SetTank(-1);
         g_setup->frame->SetTank(g_setup->tank);
-        QCoreApplication::processEvents();
+        settle();
     }
     state.counters["rows"] = g_setup->frame->ShownModel().rowCount();
 }
@@ -145,6 +162,104 @@ void BM_BareSql(benchmark::State &state)
     state.counters["rows"] = rows;
 }
 
+/// The least Qt itself needs to show the same values: a chart view with one line per column over
+/// every point and a table view of the same texts, rebuilt and drawn per iteration. No database,
+/// no formatting beyond QString::number; what the frame may not beat by much.
+class TrivialTable : public QAbstractTableModel
+{
+public:
+    std::vector<QStringList> rows;
+    int columns = 0;
+    void set(std::vector<QStringList> r, int c)
+    {
+        beginResetModel();
+        rows = std::move(r);
+        columns = c;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex &) const override { return int(rows.size()); }
+    int columnCount(const QModelIndex &) const override { return columns; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        return role == Qt::DisplayRole ? QVariant(rows[size_t(index.row())].value(index.column()))
+                                       : QVariant();
+    }
+};
+
+void BM_QtFloor(benchmark::State &state)
+{
+    const TfyMonthRange range = rangeOf(int(state.range(0)));
+    const QString sql = TdmWaterStatistic::WaterMeasuringSql(g_setup->edit->CheckedParams(), false);
+    std::vector<double> xs;
+    std::vector<std::vector<double>> values;
+    {
+        TfyQuery q(*g_setup->db, *g_setup->tr);
+        q.setSql(sql);
+        g_setup->tr->start();
+        q.setParam(QStringLiteral("tank_id"), g_setup->tank);
+        q.setParam(QStringLiteral("from_date"), TdmWaterStatistic::FromParam(range.from));
+        q.setParam(QStringLiteral("to_date"), TdmWaterStatistic::ToParam(range.to));
+        for (q.open(); !q.eof(); q.next()) {
+            xs.push_back(double(q.field(0).toDateTime().toMSecsSinceEpoch()));
+            std::vector<double> row;
+            for (int c = 1; c < q.fieldCount(); ++c)
+                row.push_back(q.field(c).isNull() ? std::nan("") : q.field(c).toDouble());
+            values.push_back(std::move(row));
+        }
+        q.close();
+        g_setup->tr->commit();
+    }
+    const int columns = values.empty() ? 0 : int(values.front().size());
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *chartView = new QChartView(new QChart);
+    auto *tableView = new QTableView;
+    TrivialTable model;
+    tableView->setModel(&model);
+    layout->addWidget(chartView, 2);
+    layout->addWidget(tableView, 1);
+    window.resize(1200, 800);
+    window.show();
+    for (auto _ : state) {
+        QChart *chart = chartView->chart();
+        chart->removeAllSeries();
+        for (QAbstractAxis *axis : chart->axes()) {
+            chart->removeAxis(axis);
+            delete axis;
+        }
+        auto *xAxis = new QDateTimeAxis;
+        auto *yAxis = new QValueAxis;
+        xAxis->setRange(QDateTime::fromMSecsSinceEpoch(qint64(xs.front())),
+                        QDateTime::fromMSecsSinceEpoch(qint64(xs.back())));
+        yAxis->setRange(0, 500);
+        chart->addAxis(xAxis, Qt::AlignBottom);
+        chart->addAxis(yAxis, Qt::AlignLeft);
+        std::vector<QStringList> rows;
+        rows.reserve(xs.size());
+        std::vector<QList<QPointF>> points(static_cast<size_t>(columns));
+        for (size_t r = 0; r < xs.size(); ++r) {
+            QStringList row{QString::number(xs[r])};
+            for (int c = 0; c < columns; ++c) {
+                const double v = values[r][size_t(c)];
+                row << (std::isnan(v) ? QString() : QString::number(v));
+                if (!std::isnan(v))
+                    points[size_t(c)].append(QPointF(xs[r], v));
+            }
+            rows.push_back(std::move(row));
+        }
+        model.set(std::move(rows), columns + 1);
+        for (int c = 0; c < columns; ++c) {
+            auto *series = new QLineSeries;
+            series->replace(points[size_t(c)]);
+            chart->addSeries(series);
+            series->attachAxis(xAxis);
+            series->attachAxis(yAxis);
+        }
+        settle();
+    }
+    state.counters["rows"] = int(xs.size());
+}
+
 long residentKb()
 {
     std::ifstream status("/proc/self/status");
@@ -163,6 +278,7 @@ BENCHMARK(BM_BareSql)
     ->Args({-1, 0})
     ->Args({-1, 1})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QtFloor)->Arg(12)->Arg(-1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame)->Args({12, 0})->Args({12, 1})->Args({-1, 0})->Args({-1, 1})->Unit(
     benchmark::kMillisecond);
 
@@ -184,16 +300,23 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     Setup setup;
     g_setup = &setup;
-    benchmark::RunSpecifiedBenchmarks();
-
-    choose(true);
-    setup.frame->SetRange(ZeroDate(), GetMonthRange(0).to);
-    setup.frame->SetTank(-1);
-    setup.frame->SetTank(setup.tank);
-    QCoreApplication::processEvents();
+    // Memory as a keeper meets it: all time shown, then after switching back and forth 20 times.
+    const auto showAllTime = [&setup] {
+        choose(true);
+        setup.frame->SetRange(ZeroDate(), GetMonthRange(0).to);
+        setup.frame->SetTank(-1);
+        setup.frame->SetTank(setup.tank);
+        settle();
+    };
+    showAllTime();
     std::printf("resident memory with all time shown (%d rows, 17 parameters): %.1f MB\n",
                 setup.frame->ShownModel().rowCount(),
                 double(residentKb()) / 1024.0);
+    for (int i = 0; i < 20; ++i)
+        showAllTime();
+    std::printf("resident memory after showing it 20 times more: %.1f MB\n", double(residentKb()) / 1024.0);
+    benchmark::RunSpecifiedBenchmarks();
+    std::printf("resident memory after the benchmarks: %.1f MB\n", double(residentKb()) / 1024.0);
     g_setup = nullptr;
     return 0;
 }

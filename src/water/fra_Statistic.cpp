@@ -7,6 +7,7 @@
 #include "tanks/frm_ConfigPower.h"
 #include "texts/fy_ProgramTexts.h"
 #include "water/fra_StatisticEdit.h"
+#include "water/fy_ChartPoints.h"
 #include "water/fy_StatisticCsv.h"
 #include "water/fy_StatisticModel.h"
 
@@ -74,8 +75,11 @@ QChart *newChart(const QString &title)
 void resetChart(QChart *chart)
 {
     chart->removeAllSeries();
-    for (QAbstractAxis *axis : chart->axes())
+    // The chart gives up removed axes without deleting them.
+    for (QAbstractAxis *axis : chart->axes()) {
         chart->removeAxis(axis);
+        delete axis;
+    }
 }
 
 /// A value axis from 0 (or the lowest value below it) past the highest; 0 to 1 when all are 0.
@@ -400,12 +404,14 @@ void TfraStatistic::loadWaterMeasuring()
         series->setObjectName(column);
         series->setName(label);
         series->setColor(color);
-        series->setPointsVisible(!fillIn);
+        const int plotWidth = WaterMeasuringDBChart->width();
+        series->setPointsVisible(!fillIn && ChartMarkersFit(points[size_t(c)].size(), plotWidth));
         series->setMarkerSize(4);
-        series->replace(points[size_t(c)]);
+        // Points last: every attached axis lays out the whole line again.
         chart->addSeries(series);
         series->attachAxis(xAxis);
         series->attachAxis(yAxis);
+        series->replace(ThinChartPoints(points[size_t(c)], plotWidth / 2));
         const int decimals = decimalsOf(column);
         connect(series, &QLineSeries::hovered, this, [label, decimals](const QPointF &point, bool state) {
             if (state)
@@ -501,7 +507,6 @@ void TfraStatistic::loadPower()
     series->setName(QStringLiteral("kWh pro Tag"));
     series->setColor(Qt::red);
     series->setPointsVisible(false);
-    series->replace(points);
     chart->addSeries(series);
     auto *xAxis = dateAxis(QStringLiteral("Datum"), qint64(points.front().x()), qint64(points.back().x()));
     auto *yAxis = new QValueAxis;
@@ -511,6 +516,7 @@ void TfraStatistic::loadPower()
     chart->addAxis(yAxis, Qt::AlignLeft);
     series->attachAxis(xAxis);
     series->attachAxis(yAxis);
+    series->replace(ThinChartPoints(points, PowerDBChart->width() / 2));
     connect(series, &QLineSeries::hovered, this, [](const QPointF &point, bool state) {
         if (state)
             showPointTip(QStringLiteral("kWh"), point, 3);
