@@ -88,6 +88,11 @@ int AttrRuleId(const QString &rule)
     return int(rules.indexOf(rule.trimmed()));
 }
 
+QString AttrKingdomText(int kingdomId)
+{
+    return GetProgramText(kingdomId >= 1 && kingdomId <= 3 ? 5007 + kingdomId : 5011);
+}
+
 TdmAttr::TdmAttr(TfyConnection &dbFinn, TfyTransaction &trFinn, QObject *parent)
     : QObject(parent)
     , dbFinn(dbFinn)
@@ -197,6 +202,32 @@ int TdmAttr::CategoryUseCount(int id)
     q.setParam(QStringLiteral("id"), id);
     q.open();
     return q.field(0).toInt();
+}
+
+std::vector<rAttrChoice> TdmAttr::GetAttrTypes()
+{
+    TfyReadGuard scope(trAttr);
+    TfyQuery q(dbFinn, trAttr, QStringLiteral("qryAttrType"));
+    q.setSql(QStringLiteral("select * from attrtyp order by id"));
+    std::vector<rAttrChoice> list;
+    for (q.open(); !q.eof(); q.next())
+        list.push_back({q.field(QStringLiteral("ID")).toInt(), q.field(QStringLiteral("TITLE_ID")).toInt()});
+    return list;
+}
+
+std::vector<rAttrChoice> TdmAttr::GetKingdomLookup()
+{
+    TfyReadGuard scope(trFinn);
+    TfyQuery q(dbFinn, trFinn, QStringLiteral("qryKingdomLookup"));
+    q.setSql(QStringLiteral(R"(select null as kingdom_id, 5011 as title_id from rdb$database
+union
+select k.kingdom_id, k.title_id from kingdom k
+order by 1 nulls first)"));
+    std::vector<rAttrChoice> list;
+    for (q.open(); !q.eof(); q.next())
+        list.push_back(
+            {q.field(QStringLiteral("KINGDOM_ID")).toInt(), q.field(QStringLiteral("TITLE_ID")).toInt()});
+    return list;
 }
 
 std::vector<rSpecAttr> TdmAttr::ReadSpecAttr(

@@ -17,6 +17,9 @@ constexpr int YesNo = 3;
 constexpr int Decimal = 4;
 } // namespace TfyAttrType
 
+/// Item role that carries a row's value type (TfyAttrType) in the attribute grids.
+constexpr int AttrTypeRole = Qt::UserRole + 41;
+
 /// One attribute category.
 struct rAttrCategory
 {
@@ -51,6 +54,16 @@ QString AttrCategoryTitle(const QString &title);
 QString AttrValueText(int typeId, const QString &value);
 /// The rule's number in the search conditions (0 "=" ... 5 "<>"), -1 for anything else.
 int AttrRuleId(const QString &rule);
+/// The name of a kingdom binding: 1 to 3 their kingdoms, anything else "valid for all".
+QString AttrKingdomText(int kingdomId);
+
+/// A value type or a kingdom as the category dialog offers it: its id and the program-text
+/// number of its name (kingdom id 0: valid for all kingdoms).
+struct rAttrChoice
+{
+    int Id = 0;
+    int TitleId = 0;
+};
 
 /// The attribute categories and the values of species entries.
 class TdmAttr : public QObject
@@ -79,6 +92,10 @@ public:
     void DeleteCategory(int id);
     /// How many species entries hold a value of the category.
     int CategoryUseCount(int id);
+    /// The value types (qryAttrType).
+    std::vector<rAttrChoice> GetAttrTypes();
+    /// "Valid for all kingdoms" first, then every kingdom (qryKingdomLookup).
+    std::vector<rAttrChoice> GetKingdomLookup();
 
     /// The categories of the entry's kingdom with their values (sp_getspecattr).
     static std::vector<rSpecAttr> ReadSpecAttr(
