@@ -245,7 +245,8 @@ TfraSearchSpecies::TfraSearchSpecies(QWidget *parent, TdmAttr *attr, int kingdom
                                            new TfyRuleDelegate(FAttrSqlGrid));
     FAttrSqlGrid->setItemDelegateForColumn(TfyAttrConditionModel::NxColumnPattern,
                                            new TfyAttrValueDelegate(FAttrSqlGrid));
-    FAttrSqlGrid->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    FAttrSqlGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                                  | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     FAttrSqlGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     FAttrSqlGrid->verticalHeader()->hide();
     FAttrSqlGrid->setColumnWidth(TfyAttrConditionModel::NxColumnAttrName, 200);
