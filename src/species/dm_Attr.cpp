@@ -6,6 +6,8 @@
 #include "db/fy_StoredProc.h"
 #include "texts/fy_ProgramTexts.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int kFirstTextTitle = 5001;
@@ -48,6 +50,27 @@ QString categoryTitle(TfyConnection &db, TfyTransaction &tr, int id)
         throw TfyError(GetProgramText(TxtWrongKingdom));
     throw;
 }
+
+/// Commits when asked to; otherwise the change stays pending in the running transaction.
+class TChangeScope
+{
+public:
+    TChangeScope(TfyTransaction &tr, bool commit)
+    {
+        if (commit)
+            m_guard.emplace(tr);
+        else
+            tr.start();
+    }
+    void done()
+    {
+        if (m_guard)
+            m_guard->commit();
+    }
+
+private:
+    std::optional<TfyTransactionGuard> m_guard;
+};
 
 void refuseDelivered(int id)
 {
@@ -130,12 +153,12 @@ std::vector<rAttrCategory> TdmAttr::GetCategoriesForKingdom(int kingdomId)
     return list;
 }
 
-int TdmAttr::NewCategory(const rAttrCategory &category)
+int TdmAttr::NewCategory(const rAttrCategory &category, bool commit)
 {
     const QString title = category.Title.trimmed();
     if (title.isEmpty())
         throw TfyError(GetProgramText(TxtTitleMissing));
-    TfyTransactionGuard guard(trAttr);
+    TChangeScope guard(trAttr, commit);
     TfyQuery q(dbFinn, trAttr);
     q.setSql(QStringLiteral(R"(insert into vw_speciesattrcat (id, attr_typ_id, title, comment, kingdom_id)
 values (null, :attr_typ_id, :title, :comment, :kingdom_id))"));
@@ -156,17 +179,17 @@ values (null, :attr_typ_id, :title, :comment, :kingdom_id))"));
     id.open();
     const int newId = id.field(0).toInt();
     id.close();
-    guard.commit();
+    guard.done();
     return newId;
 }
 
-void TdmAttr::UpdateCategory(const rAttrCategory &category)
+void TdmAttr::UpdateCategory(const rAttrCategory &category, bool commit)
 {
     refuseDelivered(category.Id);
     const QString title = category.Title.trimmed();
     if (title.isEmpty())
         throw TfyError(GetProgramText(TxtTitleMissing));
-    TfyTransactionGuard guard(trAttr);
+    TChangeScope guard(trAttr, commit);
     TfyQuery q(dbFinn, trAttr);
     q.setSql(
         QStringLiteral("update vw_speciesattrcat set title = :title, comment = :comment where id = :id"));
@@ -180,18 +203,18 @@ void TdmAttr::UpdateCategory(const rAttrCategory &category)
             throw TfyError(FormatProgramText(TxtTitleTaken, {title}));
         throw;
     }
-    guard.commit();
+    guard.done();
 }
 
-void TdmAttr::DeleteCategory(int id)
+void TdmAttr::DeleteCategory(int id, bool commit)
 {
     refuseDelivered(id);
-    TfyTransactionGuard guard(trAttr);
+    TChangeScope guard(trAttr, commit);
     TfyQuery q(dbFinn, trAttr);
     q.setSql(QStringLiteral("delete from vw_speciesattrcat where id = :id"));
     q.setParam(QStringLiteral("id"), id);
     q.execute();
-    guard.commit();
+    guard.done();
 }
 
 int TdmAttr::CategoryUseCount(int id)

@@ -83,13 +83,17 @@ public:
     std::vector<rAttrCategory> GetCategories();
     /// The categories offered for a kingdom: its own and those valid for all.
     std::vector<rAttrCategory> GetCategoriesForKingdom(int kingdomId);
-    /// A keeper's category, committed; its id (5001 or higher). A title that exists in any
-    /// letter case is refused with program text 227.
-    int NewCategory(const rAttrCategory &category);
+    // The category changes below commit trAttr when commit is true. Without it they stay pending
+    // in trAttr (started when idle) for the category list's Ok or discard; a refused change then
+    // leaves the pending ones as they were.
+
+    /// A keeper's category; its id (5001 or higher). A title that exists in any letter case is
+    /// refused with program text 227.
+    int NewCategory(const rAttrCategory &category, bool commit = true);
     /// Title and comment of a keeper's category; type and kingdom stay.
-    void UpdateCategory(const rAttrCategory &category);
-    /// Deletes a keeper's category with every value of it, committed.
-    void DeleteCategory(int id);
+    void UpdateCategory(const rAttrCategory &category, bool commit = true);
+    /// Deletes a keeper's category with every value of it.
+    void DeleteCategory(int id, bool commit = true);
     /// How many species entries hold a value of the category.
     int CategoryUseCount(int id);
     /// The value types (qryAttrType).

@@ -22,6 +22,7 @@
 namespace {
 
 constexpr int TxtAskDelete = 9;
+constexpr int TxtDiscard = 47;
 constexpr int TxtCaption = 880;
 constexpr int TxtAskDeleteInUse = 885;
 constexpr int TxtNew = 895;
@@ -107,6 +108,12 @@ TfrmAttr::TfrmAttr(TdmAttr &dm, int currentKingdomId, QWidget *parent)
 
 TfrmAttr::~TfrmAttr()
 {
+    // Gone without Ok: nothing of it stays.
+    try {
+        if (m_dm.trAttr.active())
+            m_dm.trAttr.rollback();
+    } catch (...) {
+    }
     AdvAttrGrid->setModel(nullptr);
 }
 
@@ -176,7 +183,7 @@ void TfrmAttr::aDeleteTriggered()
                                       : FormatProgramText(TxtAskDelete, {title});
     if (ShowProgramMessage(question, mtConfirmation, {mbOK, mbAbort}, mbAbort, 0) != mrOk)
         return;
-    m_dm.DeleteCategory(category.Id);
+    m_dm.DeleteCategory(category.Id, false);
     m_modified = true;
     const int row = current.row();
     m_model->Reload();
@@ -185,13 +192,33 @@ void TfrmAttr::aDeleteTriggered()
     UpdateActions();
 }
 
-void TfrmAttr::done(int result)
+void TfrmAttr::ApplyAttrChanges()
 {
-    // Ok always tells; a changed list is told however the window closes.
-    if (result == mrOk || m_modified)
-        PostAppMsg(FYM_ATTR_LIST_CHANGED, 0, 0);
+    // A failing commit keeps the list open; the error goes on to the application's handler.
+    if (m_dm.trAttr.active())
+        m_dm.trAttr.commit();
     m_modified = false;
-    TfyForm::done(result);
+    PostAppMsg(FYM_ATTR_LIST_CHANGED, 0, 0);
+}
+
+void TfrmAttr::accept()
+{
+    ApplyAttrChanges();
+    m_accepting = true;
+    TfyForm::accept();
+    m_accepting = false;
+}
+
+bool TfrmAttr::CanClose()
+{
+    if (m_accepting || !m_modified)
+        return true;
+    if (ShowProgramMessage(GetProgramText(TxtDiscard), mtConfirmation, {mbYes, mbNo}, mbNo, 0) != mrYes)
+        return false;
+    if (m_dm.trAttr.active())
+        m_dm.trAttr.rollback();
+    m_modified = false;
+    return true;
 }
 
 void ShowAttrDefinitions(TdmAttr &dm, int currentKingdomId, QWidget *parent)

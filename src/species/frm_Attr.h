@@ -10,9 +10,9 @@ class QTableView;
 class QToolBar;
 class TfyAttrCategoryModel;
 
-/// The attribute categories: new, edit, delete. Each change is stored when its own step ends (the
-/// detail dialog's Ok, the confirmed delete); closing the list tells the rest of the program
-/// (FYM_ATTR_LIST_CHANGED), so that the species page and the search offer what is now defined.
+/// The attribute categories: new, edit, delete. The changes wait in the data module's trAttr: Ok
+/// stores them all and tells the rest of the program (FYM_ATTR_LIST_CHANGED), so that the species
+/// page and the search offer what is now defined; closing otherwise asks before they are dropped.
 /// The program's own categories are listed but stay as they are.
 class TfrmAttr : public TfyForm
 {
@@ -25,8 +25,10 @@ public:
     TfrmAttr(TdmAttr &dm, int currentKingdomId, QWidget *parent = nullptr);
     ~TfrmAttr() override;
 
-    /// Something was added, changed or deleted.
+    /// Something was added, changed or deleted since the last Ok.
     bool Modified() const { return m_modified; }
+    /// Stores the pending changes and tells the program (also when nothing changed).
+    void ApplyAttrChanges();
     /// The category id of the current row; 0 when none.
     int CurrentId() const;
     /// Selects the row of the category.
@@ -43,7 +45,10 @@ public:
     QPushButton *btnAbort;
 
 public slots:
-    void done(int result) override;
+    void accept() override;
+
+protected:
+    bool CanClose() override;
 
 private:
     void aNewTriggered();
@@ -56,6 +61,7 @@ private:
     TfyAttrCategoryModel *m_model;
     int m_currentKingdomId;
     bool m_modified = false;
+    bool m_accepting = false;
 };
 
 /// The category list, modal.

@@ -113,10 +113,11 @@ void TfrmAttrDetail::accept()
     changed.Title = edAttrTitle->text().trimmed();
     changed.Comment = edAttrComment->text().trimmed();
     try {
+        // Pending in trAttr: the category list's Ok stores it, its discard drops it.
         if (changed.Id > 0)
-            m_dm.UpdateCategory(changed);
+            m_dm.UpdateCategory(changed, false);
         else
-            changed.Id = m_dm.NewCategory(changed);
+            changed.Id = m_dm.NewCategory(changed, false);
     } catch (const TfyError &e) {
         // A taken title: the keeper corrects it here.
         ShowProgramMessage(e.text(), mtError, {mbOK}, mbOK, 0);

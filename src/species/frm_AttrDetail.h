@@ -8,8 +8,9 @@ class QLineEdit;
 class QPushButton;
 
 /// One attribute category: title, comment, value type and the kingdom it is valid for. Type and
-/// kingdom are chosen once, for a new category; Ok stores the category (committed) and keeps the
-/// dialog open when the title is empty or taken.
+/// kingdom are chosen once, for a new category. Ok writes the category into the data module's
+/// trAttr, where it waits for the category list's Ok, and keeps the dialog open when the title is
+/// empty or taken.
 class TfrmAttrDetail : public TfyForm
 {
     Q_OBJECT

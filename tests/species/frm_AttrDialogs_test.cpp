@@ -166,10 +166,12 @@ TEST_F(AttrDialogsTest, NewCategoryStartsAsTextOfTheKingdomAndStoresAllKingdoms)
     const int id = list->CurrentId();
     EXPECT_GE(id, 5001);
     EXPECT_TRUE(list->Modified());
-    EXPECT_EQ(count(QStringLiteral("select count(*) from speciesattrcat where id = %1 and kingdom_id is null "
-                                   "and attr_typ_id = 4 and title = 'Gewicht (g)'")
-                        .arg(id)),
-              1);
+    const QAbstractItemModel &rows = *list->AdvAttrGrid->model();
+    const int row = list->AdvAttrGrid->currentIndex().row();
+    EXPECT_EQ(rows.index(row, TfyAttrCategoryModel::colTitle).data().toString(),
+              QStringLiteral("Gewicht (g)"));
+    EXPECT_EQ(rows.index(row, TfyAttrCategoryModel::colAttrTyp).data().toString(), QStringLiteral("T873"));
+    EXPECT_EQ(rows.index(row, TfyAttrCategoryModel::colKingdom).data().toString(), QStringLiteral("T5011"));
 
     // Editing: type and kingdom stay; a title taken in other case is told and the dialog stays.
     whenDialogOpens<TfrmAttrDetail>([this](TfrmAttrDetail &d) {
@@ -186,12 +188,8 @@ TEST_F(AttrDialogsTest, NewCategoryStartsAsTextOfTheKingdomAndStoresAllKingdoms)
         EXPECT_FALSE(d.isVisible());
     });
     list->aUpdate->trigger();
-    EXPECT_EQ(count(QStringLiteral("select count(*) from speciesattrcat where id = %1 and title = 'Gewicht' "
-                                   "and comment = 'Lebendgewicht'")
-                        .arg(id)),
-              1);
 
-    // A new category whose title exists in other case: told, nothing stored.
+    // A new category whose title exists in other case: told; the pending ones stay.
     shown.clear();
     whenDialogOpens<TfrmAttrDetail>([this](TfrmAttrDetail &d) {
         d.edAttrTitle->setText(QStringLiteral("GEWICHT"));
@@ -200,7 +198,37 @@ TEST_F(AttrDialogsTest, NewCategoryStartsAsTextOfTheKingdomAndStoresAllKingdoms)
         EXPECT_EQ(shown, QStringList{QStringLiteral("T227:GEWICHT")});
     });
     list->aNew->trigger();
-    EXPECT_EQ(count(QStringLiteral("select count(*) from speciesattrcat where upper(title) = 'GEWICHT'")), 1);
+
+    // Nothing is stored before Ok; Ok stores it all.
+    EXPECT_EQ(count(QStringLiteral("select count(*) from speciesattrcat where id >= 5001")), 0);
+    list->accept();
+    EXPECT_FALSE(attr->trAttr.active());
+    EXPECT_EQ(count(QStringLiteral("select count(*) from speciesattrcat where id = %1 and kingdom_id is null "
+                                   "and attr_typ_id = 4 and title = 'Gewicht' and comment = 'Lebendgewicht'")
+                        .arg(id)),
+              1);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from speciesattrcat where id >= 5001")), 1);
+}
+
+TEST_F(AttrDialogsTest, ClosingTheListAsksBeforeItsChangesAreDropped)
+{
+    auto list = makeForm<TfrmAttr>(*attr, kFishes);
+    list->show();
+    whenDialogOpens<TfrmAttrDetail>([](TfrmAttrDetail &d) {
+        d.edAttrTitle->setText(QStringLiteral("Zuchtform"));
+        d.accept();
+    });
+    list->aNew->trigger();
+    answers = {mrNo};
+    list->reject();
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(shown, QStringList{QStringLiteral("T47")});
+    EXPECT_EQ(defaults.back(), mbNo);
+    answers = {mrYes};
+    list->reject();
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_FALSE(attr->trAttr.active());
+    EXPECT_EQ(count(QStringLiteral("select count(*) from speciesattrcat where id >= 5001")), 0);
 }
 
 TEST_F(AttrDialogsTest, ChosenTypeAsksBeforeItIsDiscarded)
@@ -264,6 +292,7 @@ TEST_F(AttrDialogsTest, DeletingACategoryAsksWithItsTitleAndItsUse)
         list->SelectCategory(t.id);
         ASSERT_EQ(list->CurrentId(), t.id);
         list->aDelete->trigger();
+        list->ApplyAttrChanges();
         EXPECT_EQ(shown, QStringList{t.question});
         ASSERT_EQ(defaults.size(), 1u);
         EXPECT_EQ(defaults.front(), mbAbort);
