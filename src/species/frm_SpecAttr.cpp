@@ -30,6 +30,9 @@ TfrmSpecAttr::TfrmSpecAttr(TdmAttr &dm, QWidget *parent)
     connect(m_model, &TfySpecAttrModel::Posted, this, [this] {
         m_modified = true;
     });
+    connect(m_model, &TfySpecAttrModel::Refused, this, [this] {
+        m_refused = true;
+    });
 
     AdvSpecAttrGrid = new QTableView(this);
     AdvSpecAttrGrid->setObjectName(QStringLiteral("AdvSpecAttrGrid"));
@@ -77,7 +80,11 @@ void TfrmSpecAttr::SetSpecies(const rSpeciesData &rec)
 void TfrmSpecAttr::accept()
 {
     // A cell still being edited is taken over first: its editor commits when it loses the focus.
+    // A value refused then keeps the dialog open for correction.
+    m_refused = false;
     AdvSpecAttrGrid->setFocus();
+    if (m_refused)
+        return;
     // A failing commit keeps the dialog open; the error goes on to the application's handler.
     if (m_dm.trAttr.active())
         m_dm.trAttr.commit();

@@ -40,6 +40,7 @@ private:
     TfySpecAttrModel *m_model;
     bool m_modified = false;
     bool m_accepting = false;
+    bool m_refused = false;
 };
 
 /// The values dialog for the entry, modal; true when it ended with Ok. Its Ok tells the species

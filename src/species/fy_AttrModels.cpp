@@ -164,6 +164,7 @@ bool TfySpecAttrModel::setData(const QModelIndex &index, const QVariant &value, 
     } catch (const TfyError &e) {
         // The refused value was not written; the cell keeps the stored one.
         ShowProgramMessage(e.text(), mtError, {mbOK}, mbOK, 0);
+        emit Refused();
         return false;
     }
     a.Value = text;

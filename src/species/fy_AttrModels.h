@@ -76,6 +76,8 @@ public:
 signals:
     /// A value was written into the transaction.
     void Posted();
+    /// A value was refused and told; the cell kept its value.
+    void Refused();
 
 private:
     TdmAttr &m_dm;
