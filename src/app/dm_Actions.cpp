@@ -347,7 +347,11 @@ void TdmActions::bindCommands()
     });
     connect(Action(QStringLiteral("aAdvancedSearch")), &QAction::triggered, this, [this] {
         TfySearchRequest request;
-        if (RunAdvancedSearch(m_main.CurrentView(), &m_main, request))
+        if (RunAdvancedSearch(m_main.CurrentView(),
+                              &m_main,
+                              request,
+                              m_main.Modules().dmAttr.get(),
+                              m_main.CurrentKingdomId()))
             m_main.RunSearch(m_main.CurrentView(), request);
     });
 }

@@ -6,6 +6,8 @@
 #include "core/fy_WaitCursor.h"
 #include "dm_Actions.h"
 #include "events/dm_Event.h"
+#include "species/frm_Attr.h"
+#include "species/frm_SpecAttr.h"
 #include "species/fy_BiotopTreeView.h"
 #include "species/fy_SpeciesCommands.h"
 #include "species/fy_SpeciesTreeView.h"
@@ -166,6 +168,19 @@ void TdmActions::bindSpeciesDialogs()
             return;
         if (TfyVtNode *node = selectedSpecies())
             m_main.vtSpeciesTree->RefreshNode(node);
+    });
+    SetUpdateRule(QStringLiteral("aAttrDef"), [this](QAction *a) {
+        a->setEnabled(m_main.DataReady());
+    });
+    connect(Action(QStringLiteral("aAttrDef")), &QAction::triggered, this, [this] {
+        ShowAttrDefinitions(*m_main.Modules().dmAttr, m_main.CurrentKingdomId(), &m_main);
+    });
+    // The values dialog's Ok tells the species page, which renews its attributes.
+    SetUpdateRule(QStringLiteral("aSpecAttrEdit"), [this, showsSpecies](QAction *a) {
+        SetEnabledWithHint(a, m_main.CurrentView() == apSpecies && showsSpecies(), 239);
+    });
+    connect(Action(QStringLiteral("aSpecAttrEdit")), &QAction::triggered, this, [this] {
+        EditSpeciesAttributes(*m_main.Modules().dmAttr, m_main.SpeciesPageRecord(), &m_main);
     });
     SetUpdateRule(QStringLiteral("aEditSpecWater"), [this, showsSpecies](QAction *a) {
         SetEnabledWithHint(a, m_main.CurrentView() == apSpecies && showsSpecies(), 239);

@@ -8,6 +8,7 @@ TfyDataModules::TfyDataModules(const TfyAppPaths &paths)
     TfyConnectionParams params;
     params.database = paths.databaseFile;
     dmFinnDB = std::make_unique<TdmFinnDB>(params);
+    dmAttr = std::make_unique<TdmAttr>(dmFinnDB->dbFinn, dmFinnDB->trFinn);
     dmEvent = std::make_unique<TdmEvent>(dmFinnDB->dbFinn);
     dmMarket = std::make_unique<TdmMarket>(dmFinnDB->dbFinn);
     dmService = std::make_unique<TdmService>(dmFinnDB->dbFinn);
@@ -35,6 +36,7 @@ TfyDataModules::~TfyDataModules()
     dmService.reset();
     dmMarket.reset();
     dmEvent.reset();
+    dmAttr.reset();
     dmFinnDB.reset();
     dmMessages.reset();
 }

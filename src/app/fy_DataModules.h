@@ -5,6 +5,7 @@
 #include "events/dm_Event.h"
 #include "exchange/dm_DataPump.h"
 #include "market/dm_Market.h"
+#include "species/dm_Attr.h"
 #include "species/dm_Species.h"
 #include "stock/dm_Stock.h"
 #include "tanks/dm_Statistic.h"
@@ -31,6 +32,7 @@ public:
 
     std::unique_ptr<TdmMessages> dmMessages;
     std::unique_ptr<TdmFinnDB> dmFinnDB;
+    std::unique_ptr<TdmAttr> dmAttr;
     std::unique_ptr<TdmEvent> dmEvent;
     std::unique_ptr<TdmMarket> dmMarket;
     std::unique_ptr<TdmService> dmService;

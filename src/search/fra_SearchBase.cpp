@@ -1,6 +1,9 @@
 #include "search/fra_SearchBase.h"
 
+#include "search/fy_AttrConditionModel.h"
 #include "settings/fy_Config.h"
+#include "species/dm_Attr.h"
+#include "species/fy_AttrValueEdit.h"
 #include "texts/fy_ProgramTexts.h"
 #include "texts/fy_Translator.h"
 #include "ui/fy_Balloon.h"
@@ -8,8 +11,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -42,6 +48,36 @@ QCheckBox *newCheckBox(QWidget *parent, const char *name, int text)
     box->setObjectName(QString::fromLatin1(name));
     return box;
 }
+
+/// The rule cell of a number row: a list of the six comparisons.
+class TfyRuleDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *box = new QComboBox(parent);
+        box->setObjectName(QStringLiteral("cbxRule"));
+        box->setFrame(false);
+        box->addItems({QStringLiteral("="),
+                       QStringLiteral("<"),
+                       QStringLiteral(">"),
+                       QStringLiteral("<="),
+                       QStringLiteral(">="),
+                       QStringLiteral("<>")});
+        return box;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        auto *box = static_cast<QComboBox *>(editor);
+        box->setCurrentIndex(std::max(0, AttrRuleId(index.data(Qt::EditRole).toString())));
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        model->setData(index, static_cast<QComboBox *>(editor)->currentText(), Qt::EditRole);
+    }
+};
 
 } // namespace
 
@@ -193,16 +229,57 @@ void TfraSearchContact::FillRequest(TfySearchRequest &request)
     request.SearchParam = SetFlagBit(request.SearchParam, chbSerachInternet->isChecked(), 4);
 }
 
-TfraSearchSpecies::TfraSearchSpecies(QWidget *parent)
+TfraSearchSpecies::TfraSearchSpecies(QWidget *parent, TdmAttr *attr, int kingdomId)
     : TfraSearchBase(parent, QStringLiteral("fraSearchSpecies"))
+    , m_attr(attr)
+    , m_kingdomId(kingdomId)
 {
     chbSearchSynonym = newCheckBox(gbSearchOptions, "chbSearchSynonym", TxtSynonyms);
     m_optionsLayout->addWidget(chbSearchSynonym);
+
+    m_conditions = new TfyAttrConditionModel(this);
+    FAttrSqlGrid = new QTableView(this);
+    FAttrSqlGrid->setObjectName(QStringLiteral("FAttrSqlGrid"));
+    FAttrSqlGrid->setModel(m_conditions);
+    FAttrSqlGrid->setItemDelegateForColumn(TfyAttrConditionModel::NxColumnSearchRule,
+                                           new TfyRuleDelegate(FAttrSqlGrid));
+    FAttrSqlGrid->setItemDelegateForColumn(TfyAttrConditionModel::NxColumnPattern,
+                                           new TfyAttrValueDelegate(FAttrSqlGrid));
+    FAttrSqlGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                                  | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    FAttrSqlGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    FAttrSqlGrid->verticalHeader()->hide();
+    FAttrSqlGrid->setColumnWidth(TfyAttrConditionModel::NxColumnAttrName, 200);
+    FAttrSqlGrid->setColumnWidth(TfyAttrConditionModel::NxColumnSearchEnabled, 24);
+    FAttrSqlGrid->setColumnWidth(TfyAttrConditionModel::NxColumnSearchRule, 64);
+    FAttrSqlGrid->horizontalHeader()->setStretchLastSection(true);
+    FAttrSqlGrid->setMinimumSize(200 + 24 + 64 + 164 + 4, 200);
+    // The options keep their size; the grid takes what the dialog gives.
+    m_layout->setStretchFactor(gbSearchOptions, 0);
+    m_layout->addWidget(FAttrSqlGrid, 1);
+}
+
+void TfraSearchSpecies::LoadAttributeCategories()
+{
+    m_conditions->SetCategories(m_attr ? m_attr->GetCategoriesForKingdom(m_kingdomId)
+                                       : std::vector<rAttrCategory>());
+}
+
+QString TfraSearchSpecies::BuildAttrSql()
+{
+    return m_conditions->AttrSql();
+}
+
+void TfraSearchSpecies::AppMsg(TfyAppMsg message, int wParm, int lParm)
+{
+    if (message == FYM_ATTR_LIST_CHANGED)
+        LoadAttributeCategories();
+    TfraSearchBase::AppMsg(message, wParm, lParm);
 }
 
 bool TfraSearchSpecies::ValidateInput()
 {
-    if (!cmbSearch->currentText().trimmed().isEmpty())
+    if (!cmbSearch->currentText().trimmed().isEmpty() || !BuildAttrSql().isEmpty())
         return true;
     TfyBalloon::show(cmbSearch, GetProgramText(TxtInputError), GetProgramText(TxtNoTextNoAttribute));
     return false;
@@ -218,10 +295,13 @@ void TfraSearchSpecies::InitSearch(int view)
 {
     TfraSearchBase::InitSearch(view);
     chbSearchSynonym->setChecked(Config().ReadSetting(setting("fraSearchSpecies\\cnbSerachSynonyme"), false));
+    LoadAttributeCategories();
 }
 
 void TfraSearchSpecies::FillRequest(TfySearchRequest &request)
 {
     TfraSearchBase::FillRequest(request);
     request.SearchParam = SetFlagBit(request.SearchParam, chbSearchSynonym->isChecked(), 2);
+    request.AttrConditions = m_conditions->Conditions();
+    request.AttrSql = BuildAttrSql();
 }

@@ -8,7 +8,10 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QTableView;
 class QVBoxLayout;
+class TdmAttr;
+class TfyAttrConditionModel;
 
 /// Items as one comma text: joined with ","; an item holding a blank, comma, double quote or
 /// control character is quoted, with inner quotes doubled.
@@ -65,18 +68,33 @@ public:
     QCheckBox *chbSerachInternet = nullptr;
 };
 
-/// Species: the synonyms may be searched too.
+/// Species: the synonyms may be searched too, and the attribute grid narrows the search to the
+/// species whose values meet every switched-on condition. attr may be null (no attribute grid
+/// rows then); kingdomId picks the categories offered.
 class TfraSearchSpecies : public TfraSearchBase
 {
     Q_OBJECT
 
 public:
-    explicit TfraSearchSpecies(QWidget *parent = nullptr);
+    explicit TfraSearchSpecies(QWidget *parent = nullptr, TdmAttr *attr = nullptr, int kingdomId = 0);
 
     bool ValidateInput() override;
     void StoreOptions() override;
     void InitSearch(int view) override;
     void FillRequest(TfySearchRequest &request) override;
+    void AppMsg(TfyAppMsg message, int wParm, int lParm) override;
+
+    /// The categories of the kingdom (and those valid for all) as grid rows.
+    void LoadAttributeCategories();
+    /// The switched-on conditions as text; empty when none. See TfyAttrConditionModel::AttrSql.
+    QString BuildAttrSql();
+    TfyAttrConditionModel *AttrConditions() const { return m_conditions; }
 
     QCheckBox *chbSearchSynonym = nullptr;
+    QTableView *FAttrSqlGrid = nullptr;
+
+private:
+    TdmAttr *m_attr;
+    int m_kingdomId;
+    TfyAttrConditionModel *m_conditions;
 };

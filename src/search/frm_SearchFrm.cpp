@@ -22,7 +22,7 @@ enum : int
 
 } // namespace
 
-TfrmSearchFrm::TfrmSearchFrm(int view, QWidget *parent)
+TfrmSearchFrm::TfrmSearchFrm(int view, QWidget *parent, TdmAttr *attr, int kingdomId)
     : TfyForm(parent, QStringLiteral("frmSearchFrm"))
 {
     SetSizeable(false);
@@ -30,7 +30,7 @@ TfrmSearchFrm::TfrmSearchFrm(int view, QWidget *parent)
     setProperty("helpContext", kHelpContext);
 
     if (view == TfySearchView::Species)
-        m_frame = new TfraSearchSpecies(this);
+        m_frame = new TfraSearchSpecies(this, attr, kingdomId);
     else if (view == TfySearchView::Contact)
         m_frame = new TfraSearchContact(this);
     else
@@ -88,9 +88,9 @@ void TfrmSearchFrm::SavePlacement()
         m_frame->StoreOptions();
 }
 
-bool RunAdvancedSearch(int view, QWidget *parent, TfySearchRequest &request)
+bool RunAdvancedSearch(int view, QWidget *parent, TfySearchRequest &request, TdmAttr *attr, int kingdomId)
 {
-    TfrmSearchFrm *dialog = TfyForm::Create<TfrmSearchFrm>(view, parent);
+    TfrmSearchFrm *dialog = TfyForm::Create<TfrmSearchFrm>(view, parent, attr, kingdomId);
     if (dialog->exec() != mrOk)
         return false;
     dialog->GetSearchRequest(request);

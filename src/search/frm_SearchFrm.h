@@ -4,6 +4,7 @@
 #include "ui/fy_FormBase.h"
 
 class QPushButton;
+class TdmAttr;
 class TfraSearchBase;
 
 /// The advanced search for one view: the option frame of the view, Ok, Abort and Help. Ok closes
@@ -15,7 +16,8 @@ class TfrmSearchFrm : public TfyForm
 public:
     static constexpr int kHelpContext = 1045;
 
-    explicit TfrmSearchFrm(int view, QWidget *parent = nullptr);
+    /// attr and kingdomId feed the species frame's attribute grid (none without attr).
+    explicit TfrmSearchFrm(int view, QWidget *parent = nullptr, TdmAttr *attr = nullptr, int kingdomId = 0);
 
     void GetSearchRequest(TfySearchRequest &request);
     TfraSearchBase *Frame() const { return m_frame; }
@@ -36,4 +38,5 @@ private:
 };
 
 /// Runs the advanced search dialog for the view modally; true with the request on Ok.
-bool RunAdvancedSearch(int view, QWidget *parent, TfySearchRequest &request);
+bool RunAdvancedSearch(
+    int view, QWidget *parent, TfySearchRequest &request, TdmAttr *attr = nullptr, int kingdomId = 0);

@@ -6,6 +6,8 @@
 #include "db/fy_StoredProc.h"
 #include "texts/fy_ProgramTexts.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int kFirstTextTitle = 5001;
@@ -49,6 +51,27 @@ QString categoryTitle(TfyConnection &db, TfyTransaction &tr, int id)
     throw;
 }
 
+/// Commits when asked to; otherwise the change stays pending in the running transaction.
+class TChangeScope
+{
+public:
+    TChangeScope(TfyTransaction &tr, bool commit)
+    {
+        if (commit)
+            m_guard.emplace(tr);
+        else
+            tr.start();
+    }
+    void done()
+    {
+        if (m_guard)
+            m_guard->commit();
+    }
+
+private:
+    std::optional<TfyTransactionGuard> m_guard;
+};
+
 void refuseDelivered(int id)
 {
     if (id <= 5000)
@@ -88,6 +111,11 @@ int AttrRuleId(const QString &rule)
     return int(rules.indexOf(rule.trimmed()));
 }
 
+QString AttrKingdomText(int kingdomId)
+{
+    return GetProgramText(kingdomId >= 1 && kingdomId <= 3 ? 5007 + kingdomId : 5011);
+}
+
 TdmAttr::TdmAttr(TfyConnection &dbFinn, TfyTransaction &trFinn, QObject *parent)
     : QObject(parent)
     , dbFinn(dbFinn)
@@ -125,12 +153,12 @@ std::vector<rAttrCategory> TdmAttr::GetCategoriesForKingdom(int kingdomId)
     return list;
 }
 
-int TdmAttr::NewCategory(const rAttrCategory &category)
+int TdmAttr::NewCategory(const rAttrCategory &category, bool commit)
 {
     const QString title = category.Title.trimmed();
     if (title.isEmpty())
         throw TfyError(GetProgramText(TxtTitleMissing));
-    TfyTransactionGuard guard(trAttr);
+    TChangeScope guard(trAttr, commit);
     TfyQuery q(dbFinn, trAttr);
     q.setSql(QStringLiteral(R"(insert into vw_speciesattrcat (id, attr_typ_id, title, comment, kingdom_id)
 values (null, :attr_typ_id, :title, :comment, :kingdom_id))"));
@@ -151,17 +179,17 @@ values (null, :attr_typ_id, :title, :comment, :kingdom_id))"));
     id.open();
     const int newId = id.field(0).toInt();
     id.close();
-    guard.commit();
+    guard.done();
     return newId;
 }
 
-void TdmAttr::UpdateCategory(const rAttrCategory &category)
+void TdmAttr::UpdateCategory(const rAttrCategory &category, bool commit)
 {
     refuseDelivered(category.Id);
     const QString title = category.Title.trimmed();
     if (title.isEmpty())
         throw TfyError(GetProgramText(TxtTitleMissing));
-    TfyTransactionGuard guard(trAttr);
+    TChangeScope guard(trAttr, commit);
     TfyQuery q(dbFinn, trAttr);
     q.setSql(
         QStringLiteral("update vw_speciesattrcat set title = :title, comment = :comment where id = :id"));
@@ -175,18 +203,18 @@ void TdmAttr::UpdateCategory(const rAttrCategory &category)
             throw TfyError(FormatProgramText(TxtTitleTaken, {title}));
         throw;
     }
-    guard.commit();
+    guard.done();
 }
 
-void TdmAttr::DeleteCategory(int id)
+void TdmAttr::DeleteCategory(int id, bool commit)
 {
     refuseDelivered(id);
-    TfyTransactionGuard guard(trAttr);
+    TChangeScope guard(trAttr, commit);
     TfyQuery q(dbFinn, trAttr);
     q.setSql(QStringLiteral("delete from vw_speciesattrcat where id = :id"));
     q.setParam(QStringLiteral("id"), id);
     q.execute();
-    guard.commit();
+    guard.done();
 }
 
 int TdmAttr::CategoryUseCount(int id)
@@ -197,6 +225,32 @@ int TdmAttr::CategoryUseCount(int id)
     q.setParam(QStringLiteral("id"), id);
     q.open();
     return q.field(0).toInt();
+}
+
+std::vector<rAttrChoice> TdmAttr::GetAttrTypes()
+{
+    TfyReadGuard scope(trAttr);
+    TfyQuery q(dbFinn, trAttr, QStringLiteral("qryAttrType"));
+    q.setSql(QStringLiteral("select * from attrtyp order by id"));
+    std::vector<rAttrChoice> list;
+    for (q.open(); !q.eof(); q.next())
+        list.push_back({q.field(QStringLiteral("ID")).toInt(), q.field(QStringLiteral("TITLE_ID")).toInt()});
+    return list;
+}
+
+std::vector<rAttrChoice> TdmAttr::GetKingdomLookup()
+{
+    TfyReadGuard scope(trFinn);
+    TfyQuery q(dbFinn, trFinn, QStringLiteral("qryKingdomLookup"));
+    q.setSql(QStringLiteral(R"(select null as kingdom_id, 5011 as title_id from rdb$database
+union
+select k.kingdom_id, k.title_id from kingdom k
+order by 1 nulls first)"));
+    std::vector<rAttrChoice> list;
+    for (q.open(); !q.eof(); q.next())
+        list.push_back(
+            {q.field(QStringLiteral("KINGDOM_ID")).toInt(), q.field(QStringLiteral("TITLE_ID")).toInt()});
+    return list;
 }
 
 std::vector<rSpecAttr> TdmAttr::ReadSpecAttr(

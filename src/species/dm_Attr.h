@@ -17,6 +17,9 @@ constexpr int YesNo = 3;
 constexpr int Decimal = 4;
 } // namespace TfyAttrType
 
+/// Item role that carries a row's value type (TfyAttrType) in the attribute grids.
+constexpr int AttrTypeRole = Qt::UserRole + 41;
+
 /// One attribute category.
 struct rAttrCategory
 {
@@ -51,6 +54,16 @@ QString AttrCategoryTitle(const QString &title);
 QString AttrValueText(int typeId, const QString &value);
 /// The rule's number in the search conditions (0 "=" ... 5 "<>"), -1 for anything else.
 int AttrRuleId(const QString &rule);
+/// The name of a kingdom binding: 1 to 3 their kingdoms, anything else "valid for all".
+QString AttrKingdomText(int kingdomId);
+
+/// A value type or a kingdom as the category dialog offers it: its id and the program-text
+/// number of its name (kingdom id 0: valid for all kingdoms).
+struct rAttrChoice
+{
+    int Id = 0;
+    int TitleId = 0;
+};
 
 /// The attribute categories and the values of species entries.
 class TdmAttr : public QObject
@@ -70,15 +83,23 @@ public:
     std::vector<rAttrCategory> GetCategories();
     /// The categories offered for a kingdom: its own and those valid for all.
     std::vector<rAttrCategory> GetCategoriesForKingdom(int kingdomId);
-    /// A keeper's category, committed; its id (5001 or higher). A title that exists in any
-    /// letter case is refused with program text 227.
-    int NewCategory(const rAttrCategory &category);
+    // The category changes below commit trAttr when commit is true. Without it they stay pending
+    // in trAttr (started when idle) for the category list's Ok or discard; a refused change then
+    // leaves the pending ones as they were.
+
+    /// A keeper's category; its id (5001 or higher). A title that exists in any letter case is
+    /// refused with program text 227.
+    int NewCategory(const rAttrCategory &category, bool commit = true);
     /// Title and comment of a keeper's category; type and kingdom stay.
-    void UpdateCategory(const rAttrCategory &category);
-    /// Deletes a keeper's category with every value of it, committed.
-    void DeleteCategory(int id);
+    void UpdateCategory(const rAttrCategory &category, bool commit = true);
+    /// Deletes a keeper's category with every value of it.
+    void DeleteCategory(int id, bool commit = true);
     /// How many species entries hold a value of the category.
     int CategoryUseCount(int id);
+    /// The value types (qryAttrType).
+    std::vector<rAttrChoice> GetAttrTypes();
+    /// "Valid for all kingdoms" first, then every kingdom (qryKingdomLookup).
+    std::vector<rAttrChoice> GetKingdomLookup();
 
     /// The categories of the entry's kingdom with their values (sp_getspecattr).
     static std::vector<rSpecAttr> ReadSpecAttr(

@@ -116,6 +116,10 @@ const TfyDialogShot kDialogShots[] = {
     {"frmWater", "frmWater", apSpecies, ssNone, {"aConfigWater"}},
     {"frmWater:species", "frmWater", apSpecies, ssSpecies, {"aEditSpecWater"}},
     {"frmWaterDetail", "frmWaterDetail", apSpecies, ssNone, {"aConfigWater", "aNew"}},
+    {"frmAttr", "frmAttr", apSpecies, ssNone, {"aAttrDef"}},
+    {"frmAttrDetail", "frmAttrDetail", apSpecies, ssNone, {"aAttrDef", "aNew"}},
+    {"frmSpecAttr", "frmSpecAttr", apSpecies, ssSpecies, {"aSpecAttrEdit"}},
+    {"frmSearchFrm:species", "frmSearchFrm", apSpecies, ssNone, {"aAdvancedSearch"}},
 };
 // clang-format on
 

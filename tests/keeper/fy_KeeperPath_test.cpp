@@ -18,7 +18,15 @@
 #include "market/frm_ConfigContact.h"
 #include "market/fy_ContactModel.h"
 #include "market/fy_ExpensesModel.h"
+#include "pages/fy_InfoPages.h"
+#include "search/fra_SearchBase.h"
+#include "search/frm_SearchFrm.h"
+#include "search/fy_AttrConditionModel.h"
 #include "settings/fy_Config.h"
+#include "species/frm_Attr.h"
+#include "species/frm_AttrDetail.h"
+#include "species/frm_SpecAttr.h"
+#include "species/fy_AttrModels.h"
 #include "stock/fra_ConfigStockDecrease.h"
 #include "stock/fra_ConfigStockIncrease.h"
 #include "stock/fra_ConfigStockMigrate.h"
@@ -489,4 +497,101 @@ TEST_F(KeeperPathTest, TheFirstHourFromAnEmptyDatabase)
     run("aShowContact");
     EXPECT_TRUE(allText(*window->fraContact->model()).contains(QStringLiteral("Zoo Fischer")));
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front().text.toStdString();
+}
+
+TEST_F(KeeperPathTest, AKeepersAttributeFindsItsSpecies)
+{
+    start();
+    TfyMessageRecorder messages;
+    run("aShowSpecTree");
+
+    // A category of the keeper's own: an integer for fishes.
+    onModal<TfrmAttr>("attributes", [&](TfrmAttr &list) {
+        onModal<TfrmAttrDetail>("new attribute", [&](TfrmAttrDetail &d) {
+            type(d.edAttrTitle, QStringLiteral("Gruppengröße (Tiere)"));
+            d.cmbAttrTyp->setCurrentIndex(d.cmbAttrTyp->findText(QStringLiteral("Ganze Zahl")));
+            EXPECT_EQ(d.cmbKingdom->currentText(), QStringLiteral("Fische"));
+            clickOk(d);
+        });
+        list.aNew->trigger();
+        EXPECT_EQ(
+            list.AdvAttrGrid->model()->index(list.AdvAttrGrid->currentIndex().row(), 0).data().toString(),
+            QStringLiteral("Gruppengröße (Tiere)"));
+        clickOk(list);
+    });
+    run("aAttrDef");
+
+    // Two species get a value, typed into the grid of their values.
+    const auto giveValue = [&](const QString &latin, const QString &value) {
+        type(window->dxbbSearch, latin);
+        QTest::keyClick(window->dxbbSearch, Qt::Key_Return);
+        idle();
+        ASSERT_EQ(window->SpeciesPageRecord().Latin, latin);
+        onModal<TfrmSpecAttr>("values", [&](TfrmSpecAttr &d) {
+            QAbstractItemModel &model = *d.AdvSpecAttrGrid->model();
+            int row = -1;
+            QStringList names;
+            for (int i = 0; i < model.rowCount(); ++i) {
+                names << model.index(i, 0).data().toString();
+                if (names.last() == QStringLiteral("Gruppengröße (Tiere)"))
+                    row = i;
+            }
+            ASSERT_GE(row, 0) << names.join(QLatin1Char('|')).toStdString();
+            const QModelIndex cell = model.index(row, 1);
+            d.AdvSpecAttrGrid->setCurrentIndex(cell);
+            d.AdvSpecAttrGrid->edit(cell);
+            auto *edit = d.AdvSpecAttrGrid->findChild<QLineEdit *>(QStringLiteral("FIntegerEdit"));
+            ASSERT_NE(edit, nullptr);
+            type(edit, QStringLiteral("a") + value); // the letter is refused at the field
+            EXPECT_EQ(edit->text(), value);
+            QTest::keyClick(edit, Qt::Key_Return);
+            idle();
+            EXPECT_EQ(cell.data().toString(), value);
+            clickOk(d);
+        });
+        run("aSpecAttrEdit");
+        idle();
+        // The species page shows the value at once.
+        const QString page = window->FSpeciesEditor->ShownHtml();
+        EXPECT_TRUE(page.contains(QStringLiteral("Gruppengröße (Tiere)</th><td>") + value))
+            << latin.toStdString();
+    };
+    giveValue(QStringLiteral("Paracheirodon innesi"), QStringLiteral("12"));
+    giveValue(QStringLiteral("Danio rerio"), QStringLiteral("6"));
+
+    // The advanced search finds the species by the condition "at least 10"; plant categories are
+    // not offered for fishes.
+    onModal<TfrmSearchFrm>("search", [&](TfrmSearchFrm &d) {
+        auto *frame = qobject_cast<TfraSearchSpecies *>(d.Frame());
+        ASSERT_NE(frame, nullptr);
+        d.Frame()->cmbSearch->setEditText(QString());
+        TfyAttrConditionModel &grid = *frame->AttrConditions();
+        int row = -1;
+        QStringList names;
+        for (int i = 0; i < grid.rowCount(); ++i) {
+            names << grid.index(i, 0).data().toString();
+            if (names.last() == QStringLiteral("Gruppengröße (Tiere)"))
+                row = i;
+        }
+        EXPECT_FALSE(names.contains(QStringLiteral("Lichtbedarf")));
+        EXPECT_TRUE(names.contains(QStringLiteral("Endgröße (cm)")));
+        ASSERT_GE(row, 0);
+        EXPECT_TRUE(
+            grid.setData(grid.index(row, TfyAttrConditionModel::NxColumnSearchRule), QStringLiteral(">=")));
+        const QModelIndex cell = grid.index(row, TfyAttrConditionModel::NxColumnPattern);
+        frame->FAttrSqlGrid->setCurrentIndex(cell);
+        frame->FAttrSqlGrid->edit(cell);
+        auto *edit = frame->FAttrSqlGrid->findChild<QLineEdit *>(QStringLiteral("FIntegerEdit"));
+        ASSERT_NE(edit, nullptr);
+        type(edit, QStringLiteral("10"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        idle();
+        clickOk(d);
+    });
+    type(window->dxbbSearch, QString());
+    run("aAdvancedSearch");
+    idle();
+    EXPECT_EQ(window->SpeciesPageRecord().Latin, QStringLiteral("Paracheirodon innesi"));
+    for (const auto &m : messages.shown)
+        ADD_FAILURE() << m.text.toStdString();
 }

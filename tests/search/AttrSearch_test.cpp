@@ -2,13 +2,20 @@
 // text is only ever a value, and the conditions all have to hold.
 
 #include "../tasks/fy_TasksTestSupport.h"
+#include "core/fy_AppMsg.h"
 #include "core/fy_Error.h"
 #include "events/dm_Event.h"
 #include "market/dm_Market.h"
 #include "search/FinnSearchEngine.h"
+#include "search/fra_SearchBase.h"
+#include "search/fy_AttrConditionModel.h"
 #include "species/dm_Attr.h"
 #include "species/dm_Species.h"
 #include "stock/dm_Stock.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTableView>
 
 namespace {
 
@@ -160,4 +167,78 @@ TEST_F(AttrSearchTest, BadConditionValuesAreRefused)
     }
     // Nothing of a refused search stays behind for the next one.
     EXPECT_EQ(search({{kPeaceful, "=", "0"}}), byHand(has(kPeaceful, "a.num_val = 0")));
+}
+
+TEST_F(AttrSearchTest, FrameGridNarrowsTheSearchWithTheKingdomsCategories)
+{
+    const auto rowOf = [](const TfyAttrConditionModel &m, int cat) {
+        for (int i = 0; i < m.rowCount(); ++i)
+            if (m.CategoryId(i) == cat)
+                return i;
+        return -1;
+    };
+    // Plants get their own categories, fishes theirs; both get those valid for all.
+    TfraSearchSpecies plants(nullptr, attr.get(), 2);
+    plants.InitSearch(TfySearchView::Species);
+    EXPECT_GE(rowOf(*plants.AttrConditions(), 11), 0);
+    EXPECT_EQ(rowOf(*plants.AttrConditions(), kPeaceful), -1);
+    TfraSearchSpecies fishes(nullptr, attr.get(), 1);
+    fishes.InitSearch(TfySearchView::Species);
+    TfyAttrConditionModel &grid = *fishes.AttrConditions();
+    EXPECT_EQ(rowOf(grid, 11), -1);
+    for (int cat = 11; cat <= 16; ++cat)
+        EXPECT_EQ(rowOf(grid, cat), -1) << cat;
+    const int size = rowOf(grid, kSize);
+    const int peaceful = rowOf(grid, kPeaceful);
+    const int temp = rowOf(grid, kTempFrom);
+    ASSERT_GE(size, 0);
+    ASSERT_GE(peaceful, 0);
+    ASSERT_GE(temp, 0);
+
+    // Neither text nor a switched-on row: refused. A yes/no row keeps "=".
+    fishes.cmbSearch->setEditText(QString());
+    EXPECT_FALSE(fishes.ValidateInput());
+    const QModelIndex yesNoRule = grid.index(peaceful, TfyAttrConditionModel::NxColumnSearchRule);
+    EXPECT_FALSE(grid.flags(yesNoRule) & Qt::ItemIsEditable);
+    EXPECT_FALSE(grid.setData(yesNoRule, QStringLiteral("<")));
+    EXPECT_EQ(yesNoRule.data(Qt::ToolTipRole).toString(), QStringLiteral("T259"));
+
+    // A value typed into a row switches it on; "size <= 4 and peaceful = yes".
+    EXPECT_TRUE(
+        grid.setData(grid.index(size, TfyAttrConditionModel::NxColumnSearchRule), QStringLiteral("<=")));
+    EXPECT_TRUE(grid.setData(grid.index(size, TfyAttrConditionModel::NxColumnPattern), QStringLiteral("4")));
+    EXPECT_TRUE(
+        grid.setData(grid.index(peaceful, TfyAttrConditionModel::NxColumnPattern), QStringLiteral("1")));
+    EXPECT_EQ(
+        grid.index(peaceful, TfyAttrConditionModel::NxColumnSearchEnabled).data(Qt::CheckStateRole).toInt(),
+        int(Qt::Checked));
+    EXPECT_TRUE(fishes.ValidateInput());
+    TfySearchRequest request;
+    fishes.FillRequest(request);
+    EXPECT_EQ(request.AttrSql, QStringLiteral("((cat_id=1 and val <='4') and (cat_id=20 and val =1))"));
+    QStringList found;
+    for (const TfySearchResult &hit : engine->Search(TfySearchView::Species, request))
+        found << hit.Title;
+    found.sort();
+    EXPECT_EQ(found, byHand(has(kSize, "a.num_val <= 4") + " and " + has(kPeaceful, "a.num_val = 1")));
+
+    // A switched-on number row without a value compares with 0 and shows it.
+    EXPECT_TRUE(grid.setData(grid.index(temp, TfyAttrConditionModel::NxColumnSearchEnabled),
+                             int(Qt::Checked),
+                             Qt::CheckStateRole));
+    fishes.FillRequest(request);
+    EXPECT_EQ(request.AttrConditions.size(), 3u);
+    EXPECT_EQ(grid.index(temp, TfyAttrConditionModel::NxColumnPattern).data().toString(),
+              QStringLiteral("0"));
+
+    // A category defined meanwhile joins the grid when the list is told; the conditions stay.
+    rAttrCategory cat;
+    cat.Title = QStringLiteral("Zuchtform");
+    cat.KingdomId = 1;
+    const int id = attr->NewCategory(cat);
+    PostAppMsg(FYM_ATTR_LIST_CHANGED, 0, 0);
+    QApplication::processEvents();
+    EXPECT_GE(rowOf(grid, id), 0);
+    fishes.FillRequest(request);
+    EXPECT_EQ(request.AttrConditions.size(), 3u);
 }
