@@ -442,3 +442,16 @@ TEST_F(ContentTest, StoredArticlesAreCleanedOfScriptsHandlersAndRemoteAddresses)
     EXPECT_THROW(content->UpdateArticle(999999, QStringLiteral("x"), true, content->trContent),
                  std::exception);
 }
+
+TEST_F(ContentTest, DeliveredSpeciesCarryCleanGermanCareNotes)
+{
+    EXPECT_GE(
+        count(QStringLiteral("select count(*) from species s join article a on a.article_id = s.article_id "
+                             "where a.content is not null")),
+        6);
+    const QString betta = content->GetArticleContent(
+        count(QStringLiteral("select article_id from species where latin = 'Betta splendens'")));
+    EXPECT_TRUE(betta.contains(QStringLiteral("Schaumnest")));
+    EXPECT_EQ(CleanArticleHtml(betta), betta); // stored as the cleaner would keep it
+    EXPECT_EQ(count(QStringLiteral("select count(*) from image")), 0);
+}

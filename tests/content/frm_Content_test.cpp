@@ -277,6 +277,7 @@ TEST_F(ContentFormsTest, EditorCommandsShapeTheStoredArticle)
 TEST_F(ContentFormsTest, EditorStartsNewDocumentsAndSurvivesDamagedText)
 {
     // An empty article opens empty and saves as empty.
+    runScript(QStringLiteral("update article set content = null where article_id = %1;").arg(article));
     QPointer<TfrmHtmlEditor> editor = TfyForm::Create<TfrmHtmlEditor>(*content);
     editor->SetArticle(article);
     EXPECT_TRUE(editor->HtmlEditor->toPlainText().isEmpty());
