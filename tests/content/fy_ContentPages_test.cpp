@@ -121,6 +121,12 @@ TEST_F(ContentPagesTest, ThumbnailsShowOnThePageAndAClickOpensThePicture)
     EXPECT_EQ(evaluate(editor, query + QStringLiteral(".alt")).toString(), rec.Latin);
     QTRY_COMPARE_WITH_TIMEOUT(evaluate(editor, query + QStringLiteral(".naturalWidth")).toInt(), 200, 10000);
 
+    if (const QString shots = qEnvironmentVariable("FY_SHOTS"); !shots.isEmpty()) {
+        evaluate(editor, query + QStringLiteral(".scrollIntoView()"));
+        QTest::qWait(500);
+        editor.grab().save(shots + QStringLiteral("/speciesPage.png"));
+    }
+
     // The element's place, scrolled into view, is where the keeper clicks.
     const QVariantList box = evaluate(editor,
                                       QStringLiteral("(function(){var e=%1;e.scrollIntoView();"
