@@ -65,6 +65,7 @@ TdmContent::TdmContent(TfyConnection &dbFinn, TfyTransaction &trFinnRef, QObject
     , spInsertImage(dbFinn, trContent, QStringLiteral("SP_NEWARTICLEIMAGE"))
     , spDeleteImage(dbFinn, trContent, QStringLiteral("SP_DELETEARTICLEIMAGE"))
     , qryGetImage(dbFinn, trFinnRef, QStringLiteral("qryGetImage"))
+    , qryGetPendingImage(dbFinn, trContent, QStringLiteral("qryGetPendingImage"))
     , qryGetThumbImages(dbFinn, trContent, QStringLiteral("qryGetThumbImages"))
     , qryGetPageThumbs(dbFinn, trFinnRef, QStringLiteral("qryGetPageThumbs"))
     , qryUpdateImageInfo(dbFinn, trContent, QStringLiteral("qryUpdateImageInfo"))
@@ -74,6 +75,7 @@ TdmContent::TdmContent(TfyConnection &dbFinn, TfyTransaction &trFinnRef, QObject
     setObjectName(QStringLiteral("dmContent"));
     qryGetArticle.setSql(QStringLiteral("select * from sp_getarticle(:article_id)"));
     qryGetImage.setSql(QStringLiteral("select *\n  from image i\n where i.image_id = :image_id"));
+    qryGetPendingImage.setSql(qryGetImage.sql());
     qryGetThumbImages.setSql(QStringLiteral(R"(select *
   from image i join article_image ai on i.image_id = ai.image_id
  where i.parent_image_id is not null
@@ -178,15 +180,16 @@ void TdmContent::SetDefaultImage(int articleId, int imageId)
     qrySetDefault.execute();
 }
 
-std::optional<TStoredImage> TdmContent::GetImage(int imageId)
+std::optional<TStoredImage> TdmContent::GetImage(int imageId, bool pending)
 {
-    TfyReadGuard read(trFinn);
-    TfyCloseGuard close(qryGetImage);
-    qryGetImage.setParam(QStringLiteral("image_id"), imageId);
-    qryGetImage.open();
-    if (qryGetImage.eof())
+    TfyQuery &query = pending ? qryGetPendingImage : qryGetImage;
+    TfyReadGuard read(query.transaction());
+    TfyCloseGuard close(query);
+    query.setParam(QStringLiteral("image_id"), imageId);
+    query.open();
+    if (query.eof())
         return std::nullopt;
-    return imageRow(qryGetImage);
+    return imageRow(query);
 }
 
 std::vector<TStoredImage> TdmContent::GetThumbImages(int articleId)

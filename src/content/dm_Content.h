@@ -73,8 +73,9 @@ public:
     /// Makes the picture the article's only default picture in trContent (not committed).
     void SetDefaultImage(int articleId, int imageId);
 
-    /// A stored picture; none for an unknown id.
-    std::optional<TStoredImage> GetImage(int imageId);
+    /// A stored picture; none for an unknown id. With pending, read in trContent, so that a picture
+    /// added in the picture dialog shows before it is committed.
+    std::optional<TStoredImage> GetImage(int imageId, bool pending = false);
     /// The thumbnails of an article in trContent, so that pending changes show; Bitmap decoded.
     std::vector<TStoredImage> GetThumbImages(int articleId);
 
@@ -107,6 +108,7 @@ private:
     TfyStoredProc spInsertImage;
     TfyStoredProc spDeleteImage;
     TfyQuery qryGetImage;
+    TfyQuery qryGetPendingImage;
     TfyQuery qryGetThumbImages;
     TfyQuery qryGetPageThumbs; // the committed pictures, for the info pages
     TfyQuery qryUpdateImageInfo;

@@ -100,7 +100,8 @@ TfrmSelectPicture::TfrmSelectPicture(TdmContent &dm, QWidget *parent)
     connect(aShowPicture, &QAction::triggered, this, [this] {
         const int index = SelectedIndex();
         if (index >= 0)
-            ShowArticleImage(m_dm, m_infos[std::size_t(index)].ParentImageId, windowTitle().trimmed(), this);
+            ShowArticleImage(
+                m_dm, m_infos[std::size_t(index)].ParentImageId, windowTitle().trimmed(), this, true);
     });
 
     tbPictures = new QToolBar(this);

@@ -8,9 +8,9 @@
 #include "texts/fy_ProgramTexts.h"
 #include "ui/fy_ShowJPEGImage.h"
 
-void ShowArticleImage(TdmContent &dm, int imageId, const QString &defaultTitle, QWidget *parent)
+void ShowArticleImage(TdmContent &dm, int imageId, const QString &defaultTitle, QWidget *parent, bool pending)
 {
-    const auto image = dm.GetImage(imageId);
+    const auto image = dm.GetImage(imageId, pending);
     if (!image)
         return;
     TShowJPEGImage window;

@@ -8,7 +8,9 @@ struct TPictureOptions;
 
 /// Shows a stored picture in its own modal window, captioned " " + its title (or defaultTitle
 /// when it has none). An unknown id shows nothing; a picture that cannot be decoded is reported.
-void ShowArticleImage(TdmContent &dm, int imageId, const QString &defaultTitle, QWidget *parent);
+/// With pending, pictures not yet committed in the picture dialog are found too.
+void ShowArticleImage(
+    TdmContent &dm, int imageId, const QString &defaultTitle, QWidget *parent, bool pending = false);
 
 /// Opens the article editor for the article, modal; true when the article may have changed.
 bool OpenArticleEditor(

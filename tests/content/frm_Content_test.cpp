@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <memory>
 
@@ -133,6 +134,17 @@ TEST_F(ContentFormsTest, PicturesArePendingUntilOkAndAbortKeepsNothing)
     EXPECT_FALSE(dialog->aPrev->isEnabled());
     EXPECT_TRUE(dialog->aNext->isEnabled());
     EXPECT_EQ(images(), 0); // nothing committed yet
+    // A pending picture opens in full size all the same.
+    QSize shown;
+    QTimer::singleShot(200, qApp, [&] {
+        if (QWidget *window = QApplication::activeModalWidget(); window && window != dialog) {
+            shown = window->size();
+            window->close();
+        }
+    });
+    dialog->setWindowTitle(QStringLiteral(" Bilder"));
+    dialog->aShowPicture->trigger();
+    EXPECT_FALSE(shown.isEmpty());
     shoot(*dialog, "frmSelectPicture.png");
 
     {
