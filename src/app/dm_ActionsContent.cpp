@@ -9,6 +9,7 @@
 #include "pages/fy_InfoPages.h"
 #include "settings/FinnProperties.h"
 #include "species/dm_Species.h"
+#include "species/fy_SpeciesTreeView.h"
 #include "stock/dm_Stock.h"
 #include "texts/fy_ProgramTexts.h"
 
@@ -154,5 +155,8 @@ void TdmActions::bindContentCommands()
                           &main);
         if (main.FSpeciesEditor)
             main.FSpeciesEditor->RefreshElement(kArticleImages);
+        // A tree of only the species with pictures follows what was added or deleted.
+        if (main.vtSpeciesTree && main.vtSpeciesTree->SpeciesTreeOptions().ShowImageOnly())
+            main.vtSpeciesTree->Reload();
     });
 }

@@ -112,13 +112,21 @@ void TdmContent::UpdateArticle(int articleId,
                                bool commit,
                                TfyTransaction &transaction)
 {
+    const bool started = !transaction.active();
     transaction.start();
     spUpdateArticle.setTransaction(transaction);
     spUpdateArticle.setParam(QStringLiteral("ARTICLE_ID"), articleId);
     spUpdateArticle.setParam(QStringLiteral("CONTENT"), CleanArticleHtml(content));
-    spUpdateArticle.execute();
-    if (commit && transaction.active())
-        transaction.commit();
+    try {
+        spUpdateArticle.execute();
+        if (commit && transaction.active())
+            transaction.commit();
+    } catch (...) {
+        // A save that commits is whole or nothing; a caller's own transaction stays its business.
+        if (commit && started && transaction.active())
+            transaction.rollback();
+        throw;
+    }
 }
 
 int TdmContent::NewArticleImage(const QString &title,
