@@ -312,6 +312,7 @@ void TdmActions::bindCommands()
     bindEquipmentCommands();
     bindLexiconCommands();
     bindSpeciesDialogs();
+    bindContentCommands();
     bindTaskCommands();
     bindMarketCommands();
 

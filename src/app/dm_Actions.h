@@ -88,6 +88,7 @@ private:
     void bindEquipmentCommands();
     void bindLexiconCommands();
     void bindSpeciesDialogs();
+    void bindContentCommands();
     void bindTaskCommands();
     void bindMarketCommands();
     void deleteSpeciesEntry();

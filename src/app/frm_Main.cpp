@@ -6,6 +6,7 @@
 #include "app/fy_AppPaths.h"
 #include "app/fy_DataModules.h"
 #include "app/fy_MainWidgets.h"
+#include "content/dm_Content.h"
 #include "core/fy_ProgramMessage.h"
 #include "db/dm_FinnDB.h"
 #include "db/fy_Connection.h"

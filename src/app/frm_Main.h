@@ -35,6 +35,7 @@ class TfraTask;
 class TfraStatistic;
 class TfraStatisticEdit;
 class TFinnDHTMLEdit;
+class TdmContent;
 class TdmPages;
 class TfyStockEditor;
 class TfyEventEditor;
@@ -186,6 +187,8 @@ public:
     TfyDataModules &Modules() const { return m_modules; }
     /// The program's options once the database is open; null before.
     TFinnDBProperties *Properties() const { return m_properties.get(); }
+    /// Articles and pictures; null until the info pages exist.
+    TdmContent *Content() const { return m_content.get(); }
 
     QTabWidget *MainRibbon = nullptr;
     QToolBar *BarQuickAcc = nullptr;
@@ -326,5 +329,6 @@ private:
     QString m_speciesTitle;
     TfyScreenTips *m_screenTips = nullptr;
     std::unique_ptr<TFinnSearchEngine> m_search;
+    std::unique_ptr<TdmContent> m_content; // outlives m_pages, whose thumbnails it writes
     std::unique_ptr<TdmPages> m_pages;
 };

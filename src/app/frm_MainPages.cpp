@@ -5,6 +5,8 @@
 #include "app/fy_AppPaths.h"
 #include "app/fy_DataModules.h"
 #include "app/fy_MainWidgets.h"
+#include "content/dm_Content.h"
+#include "content/fy_ContentCommands.h"
 #include "events/fy_EventTreeView.h"
 #include "frm_Main.h"
 #include "market/fra_Contact.h"
@@ -22,6 +24,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCalendarWidget>
+#include <QDir>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -332,6 +335,11 @@ void TfrmMain::createInfoPages()
     if (WorkFolder().isEmpty())
         return;
     m_pages = std::make_unique<TdmPages>(m_modules.dmFinnDB->dbFinn);
+    m_content = std::make_unique<TdmContent>(m_modules.dmFinnDB->dbFinn, m_modules.dmFinnDB->trFinn);
+    m_pages->ArticleImages = [this](int articleId, const QString &title, const QString &subFolder) {
+        return m_content->BuildImagesBlock(
+            articleId, title, QDir(WorkFolder()).filePath(subFolder + QStringLiteral("/Images")));
+    };
     auto place = [this](const char *pageName, QWidget *editor) {
         QWidget *page = PCDetails->findChild<QWidget *>(QString::fromLatin1(pageName));
         editor->setParent(page);
@@ -344,6 +352,11 @@ void TfrmMain::createInfoPages()
     place("thEventsDetails", FEventEditor);
     FSpeciesEditor = new TfySpeciesEditor(*m_pages, *m_modules.dmSpecies, WorkFolder());
     place("thSpeciesDetails", FSpeciesEditor);
+    for (TFinnDHTMLEdit *page :
+         std::initializer_list<TFinnDHTMLEdit *>{FStockEditor, FEventEditor, FSpeciesEditor})
+        page->OnOpenImage = [this](int imageId, const QString &title) {
+            ShowArticleImage(*m_content, imageId, title, this);
+        };
     FStockEditor->ShowStock(*m_stockPage);
     FEventEditor->ShowEvent(*m_eventPage);
     if (GetSpeciesDataLevel(*m_speciesPage) == sdlInvalid)

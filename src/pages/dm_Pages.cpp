@@ -143,6 +143,13 @@ QString TdmPages::GetArticleContent(int articleId)
     return found.empty() ? QString() : found.front().value(QStringLiteral("CONTENT")).toString();
 }
 
+QString TdmPages::GetArticleImages(int articleId, const QString &title, const QString &subFolder)
+{
+    if (articleId <= 0 || !ArticleImages)
+        return {};
+    return ArticleImages(articleId, title, subFolder);
+}
+
 std::vector<QVariantMap> TdmPages::GetEvents(int tankId, int typeId, const QDate &created, int count)
 {
     return rows(qryEvent,

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
 #include <vector>
 
 class TfyConnection;
@@ -50,6 +51,11 @@ public:
     std::vector<QVariantMap> GetTankEquipment(TTankEquipment kind, int tankId);
     /// The stored HTML of an article; empty when it has none.
     QString GetArticleContent(int articleId);
+    /// The thumbnails block of an article for a page of the sub-folder, its pictures called title
+    /// when they have no title of their own; empty while no source is set.
+    QString GetArticleImages(int articleId, const QString &title, const QString &subFolder);
+    /// Where the thumbnails come from: the articles' data module, which writes them out.
+    std::function<QString(int articleId, const QString &title, const QString &subFolder)> ArticleImages;
     /// Up to count events of the tank, oldest first, with EVENT_TYPE_TITLE; typeId 0 and an
     /// invalid date match every one.
     std::vector<QVariantMap> GetEvents(int tankId, int typeId, const QDate &created, int count);

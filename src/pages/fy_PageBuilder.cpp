@@ -1,6 +1,7 @@
 #include "pages/fy_PageBuilder.h"
 
 #include "pages/dm_Pages.h"
+#include "pages/fy_PageTemplates.h"
 #include "species/dm_Attr.h"
 #include "texts/fy_ProgramTexts.h"
 
@@ -176,7 +177,7 @@ TPageContent TfyStockPages::Build(const rStockData &rec)
         page.fragments.push_back({QStringLiteral("TankValue"), HtmlEscape(rec.Title)});
         add(TankDetails(rec.TankId));
         page.fragments.push_back({QStringLiteral("WaterCheckValue"), WaterCheck(rec.TankId)});
-        page.fragments.push_back({QStringLiteral("ArticleImages"), QString()});
+        page.fragments.push_back({QStringLiteral("ArticleImages"), stockImages(rec)});
         page.fragments.push_back({QStringLiteral("ArticleValue"), m_pages.GetArticleContent(rec.ArticleId)});
         break;
     case spkKingdom:
@@ -187,12 +188,18 @@ TPageContent TfyStockPages::Build(const rStockData &rec)
         page.fragments.push_back({QStringLiteral("StockValue"), HtmlEscape(rec.Latin)});
         page.fragments.push_back({QStringLiteral("SummaryValue"), StockSummary(rec)});
         page.fragments.push_back({QStringLiteral("ArticleValue"), m_pages.GetArticleContent(rec.ArticleId)});
-        page.fragments.push_back({QStringLiteral("ArticleImages"), QString()});
+        page.fragments.push_back({QStringLiteral("ArticleImages"), stockImages(rec)});
         break;
     default:
         break;
     }
     return page;
+}
+
+QString TfyStockPages::stockImages(const rStockData &rec)
+{
+    return m_pages.GetArticleImages(
+        rec.ArticleId, Kind(rec) == spkStock ? rec.Latin : rec.Title, QString::fromLatin1(kStockPages));
 }
 
 TPageFragments TfyStockPages::Element(const rStockData &rec, const QString &id)
@@ -201,7 +208,8 @@ TPageFragments TfyStockPages::Element(const rStockData &rec, const QString &id)
     if (id == QLatin1String("ArticleValue"))
         return {{id, m_pages.GetArticleContent(rec.ArticleId)}};
     if (id == QLatin1String("ArticleImages"))
-        return kind == spkTank || kind == spkStock ? TPageFragments{{id, QString()}} : TPageFragments{};
+        return kind == spkTank || kind == spkStock ? TPageFragments{{id, stockImages(rec)}}
+                                                   : TPageFragments{};
     if (id == QLatin1String("StockValue"))
         return {{id, HtmlEscape(rec.Latin)}};
     if (id == QLatin1String("SummaryValue"))
@@ -417,7 +425,7 @@ TPageContent TfyEventPages::Build(const rEventData &rec, bool byDate, int tankId
         eventDetails(rec, tankId, page);
         page.fragments.push_back({QStringLiteral("ArticleValue"), m_pages.GetArticleContent(rec.ArticleId)});
         page.fragments.push_back({QStringLiteral("ArticleLabel"), HtmlEscape(text(151))});
-        page.fragments.push_back({QStringLiteral("ArticleImages"), QString()});
+        page.fragments.push_back({QStringLiteral("ArticleImages"), eventImages(rec, page.title)});
         break;
     default:
         break;
@@ -425,12 +433,17 @@ TPageContent TfyEventPages::Build(const rEventData &rec, bool byDate, int tankId
     return page;
 }
 
+QString TfyEventPages::eventImages(const rEventData &rec, const QString &title)
+{
+    return m_pages.GetArticleImages(rec.ArticleId, title, QString::fromLatin1(kEventPages));
+}
+
 TPageFragments TfyEventPages::Element(const rEventData &rec, const QString &id)
 {
     if (id == QLatin1String("ArticleValue"))
         return {{id, m_pages.GetArticleContent(rec.ArticleId)}};
     if (id == QLatin1String("ArticleImages"))
-        return {{id, QString()}};
+        return {{id, eventImages(rec, rec.Title)}};
     if (id == QLatin1String("ArticleLabel"))
         return {{id, HtmlEscape(text(151))}};
     return {};
@@ -624,7 +637,7 @@ TPageContent TfySpeciesPages::Build(const rSpeciesData &rec)
     }
     page.fragments.push_back({QStringLiteral("ArticleValue"), m_pages.GetArticleContent(rec.ArticleId)});
     if (page.kind >= sdlSpecies)
-        page.fragments.push_back({QStringLiteral("ArticleImages"), QString()});
+        page.fragments.push_back({QStringLiteral("ArticleImages"), speciesImages(rec)});
     return page;
 }
 
@@ -688,6 +701,11 @@ QString TfySpeciesPages::Water(const rSpeciesData &rec)
     return html.remove(open);
 }
 
+QString TfySpeciesPages::speciesImages(const rSpeciesData &rec)
+{
+    return m_pages.GetArticleImages(rec.ArticleId, rec.Latin, QString::fromLatin1(kSpeciesPages));
+}
+
 TPageFragments TfySpeciesPages::Element(const rSpeciesData &rec, const QString &id)
 {
     const int level = GetSpeciesDataLevel(rec);
@@ -708,7 +726,7 @@ TPageFragments TfySpeciesPages::Element(const rSpeciesData &rec, const QString &
     if (id == QLatin1String("ArticleValue"))
         return {{id, m_pages.GetArticleContent(rec.ArticleId)}};
     if (id == QLatin1String("ArticleImages"))
-        return {{id, QString()}};
+        return {{id, speciesImages(rec)}};
     for (const TPageFragment &label : Labels())
         if (label.id == id)
             return {label};

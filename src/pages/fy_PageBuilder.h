@@ -68,6 +68,8 @@ public:
     QString WaterCheck(int tankId);
 
 private:
+    QString stockImages(const rStockData &rec);
+
     TdmPages &m_pages;
     TdmStock &m_stock;
 };
@@ -96,6 +98,7 @@ public:
     static QString WaterTable(const QVariantMap &row);
 
 private:
+    QString eventImages(const rEventData &rec, const QString &title);
     TPageFragments eventList(const rEventData &rec, int tankId, bool byType);
     void eventDetails(const rEventData &rec, int tankId, TPageContent &page);
 
@@ -121,6 +124,8 @@ public:
     QString Water(const rSpeciesData &rec);
 
 private:
+    QString speciesImages(const rSpeciesData &rec);
+
     TdmPages &m_pages;
     TdmSpecies &m_species;
 };

@@ -96,6 +96,8 @@ const TfyDialogShot kDialogShots[] = {
     {"frmConfigStockFrm:correct", "frmConfigStockFrm", apStock, ssEntry, {"aCorrectStock"}},
     {"frmConfigStockFrm:move", "frmConfigStockFrm", apStock, ssEntry, {"aMigrateStock"}},
     {"frmStockEvents", "frmStockEvents", apStock, ssEntry, {"aShowStockEvents"}},
+    {"frmSelectPicture", "frmSelectPicture", apStock, ssEntry, {"aStockSelectPicture"}},
+    {"frmHtmlEditor", "frmHtmlEditor", apSpecies, ssSpecies, {"aShowSpecContentEditor"}},
     {"frmConfigEventFrm", "frmConfigEventFrm", apEvent, ssNone, {"aNewEventWaterMeasuring"}},
     {"frmConfigEventFrm:waterchange", "frmConfigEventFrm", apEvent, ssNone, {"aNewEventWaterChanging"}},
     {"frmConfigEventFrm:filter", "frmConfigEventFrm", apEvent, ssNone, {"aNewEventFilterCleaning"}},
