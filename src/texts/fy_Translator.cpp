@@ -1,7 +1,9 @@
 #include "fy_Translator.h"
 
+#include "core/fy_Error.h"
 #include "core/fy_ProgramMessage.h"
 #include "fy_LanguagePack.h"
+#include "fy_Languages.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -300,13 +302,22 @@ QStringList ParseCommaText(const QString &text)
 
 TfyTranslationStore::TfyTranslationStore(const QString &packFile)
 {
-    for (QStringList &lines : m_lines) {
+    for (int language : {kLanguageGerman, kLanguageEnglish}) {
+        QStringList &lines = m_lines[std::size_t(language - 1)];
         const TfyLanguagePack pack(packFile);
         if (!pack.exists()) {
             ShowProgramMessage(packFile + QStringLiteral(" - File not found"), mtError, {mbOK}, NotInList, 0);
             continue;
         }
-        lines = SplitPackLines(pack.extract(kGuiTransKind));
+        try {
+            lines = SplitPackLines(pack.extract(kGuiTransKind, language));
+        } catch (const TfyError &) {
+            // German is what the program falls back to; a damaged second language is reported
+            // when it is chosen (the language setting refuses it) and translates nothing.
+            if (language == kLanguageGerman)
+                throw;
+            lines.clear();
+        }
         std::sort(lines.begin(), lines.end(), [](const QString &a, const QString &b) {
             return a.compare(b, Qt::CaseInsensitive) < 0;
         });

@@ -18,12 +18,13 @@ QString LanguagePackFile();
 QStringList ParseCommaText(const QString &text);
 
 /// The GUI translations of the languages 1 and 2, each a list of "path=value" lines sorted
-/// without regard to case. Both languages read the same records of the pack.
+/// without regard to case, each read from its own records of the pack (fy_Languages.h).
 class TfyTranslationStore
 {
 public:
     /// Reads the pack once per language; a missing pack is reported once per language and
-    /// leaves that language without lines. A damaged pack throws TfyError.
+    /// leaves that language without lines. A damaged German record throws TfyError; a damaged
+    /// English one leaves English without lines.
     explicit TfyTranslationStore(const QString &packFile);
 
     /// Applies the language's lines for the component ("<objectName>.<path>=<value>") to it and

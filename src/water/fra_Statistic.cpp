@@ -5,6 +5,7 @@
 #include "core/fy_WaitCursor.h"
 #include "tanks/dm_Statistic.h"
 #include "tanks/frm_ConfigPower.h"
+#include "texts/fy_Languages.h"
 #include "texts/fy_ProgramTexts.h"
 #include "water/fra_StatisticEdit.h"
 #include "water/fy_StatisticCsv.h"
@@ -38,19 +39,16 @@
 #include <map>
 
 namespace {
-const QLocale &german()
+QLocale shownLocale()
 {
-    static const QLocale locale = [] {
-        QLocale l(QLocale::German, QLocale::Germany);
-        l.setNumberOptions(QLocale::OmitGroupSeparator);
-        return l;
-    }();
-    return locale;
+    QLocale l = ProgramLocale();
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l;
 }
 
 QString dateText(const QDate &date)
 {
-    return german().toString(date, QStringLiteral("dd.MM.yyyy"));
+    return FormatDate(date, ProgramLocale());
 }
 
 /// Decimals a parameter is stored with; whole numbers for the hardnesses.
@@ -65,7 +63,7 @@ QChart *newChart(const QString &title)
 {
     auto *chart = new QChart;
     chart->setTitle(title);
-    chart->setLocale(german());
+    chart->setLocale(shownLocale());
     chart->setLocalizeNumbers(true);
     chart->legend()->setAlignment(Qt::AlignBottom);
     return chart;
@@ -96,7 +94,7 @@ QDateTimeAxis *dateAxis(const QString &title, qint64 first, qint64 last)
 {
     auto *axis = new QDateTimeAxis;
     axis->setTitleText(title);
-    axis->setFormat(QStringLiteral("dd.MM.yyyy"));
+    axis->setFormat(DateFormat(ProgramLocale()));
     if (first == last) {
         first -= 12 * 3600 * 1000LL;
         last += 12 * 3600 * 1000LL;
@@ -110,7 +108,7 @@ void showPointTip(const QString &label, const QPointF &point, int decimals)
     const QString when = dateText(QDateTime::fromMSecsSinceEpoch(qint64(point.x())).date());
     QToolTip::showText(
         QCursor::pos(),
-        QStringLiteral("%1\n%2: %3").arg(when, label, german().toString(point.y(), 'f', decimals)));
+        QStringLiteral("%1\n%2: %3").arg(when, label, shownLocale().toString(point.y(), 'f', decimals)));
 }
 
 QPushButton *pageButton(const QString &name, const QString &text, QWidget *parent)
