@@ -468,7 +468,8 @@ bool TfrmMain::CheckDatabaseVersion()
     const TfyDatabaseVersion version = m_modules.dmUpdate->GetDatabaseVersion();
     switch (CompareDatabaseVersion(version.versionText(), kProgramDatabaseVersion)) {
     case TfyVersionOrder::Same:
-        lblStatusVersion->setText(FormatProgramText(210, version.statusText()));
+        m_databaseVersion = version.statusText();
+        lblStatusVersion->setText(FormatProgramText(210, m_databaseVersion));
         return true;
     case TfyVersionOrder::Newer:
         ShowProgramMessage(GetProgramText(216), mtError, {mbOK}, NotInList, 0);
@@ -588,6 +589,8 @@ void TfrmMain::applyWindowTexts()
             a->setText(GetProgramText(number));
     if (m_screenTips)
         m_screenTips->SetFooter(GetProgramText(265));
+    if (!m_databaseVersion.isEmpty())
+        lblStatusVersion->setText(FormatProgramText(210, m_databaseVersion));
     // Each language keeps its own name in every language.
     for (QAction *entry : m_languageActions->actions())
         entry->setText(GetProgramText(entry->data().toInt() == kLanguageGerman ? 1110 : 1111));

@@ -319,6 +319,8 @@ private:
     int m_editWidth = 160;
     int m_largeNavItems = 7;
     bool m_tankBoxFilled = false;
+    /// The database's version and title for the status bar, worded again in each language.
+    QString m_databaseVersion;
     int m_kingdomId = -1;
     TfyBoxProvider m_tankProvider;
     TfyBoxProvider m_kingdomProvider;
