@@ -4,6 +4,7 @@
 #include "core/fy_ProgramMessage.h"
 #include "fy_LanguagePack.h"
 #include "fy_Languages.h"
+#include "fy_ProgramTexts.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -344,8 +345,39 @@ void TfyTranslationStore::translate(int language, QObject *component) const
         applyLine(component, *line);
 }
 
+namespace {
+constexpr char kBoundPrefix[] = "fyProgramText.";
+
+void applyBound(QObject *object)
+{
+    for (const QByteArray &name : object->dynamicPropertyNames()) {
+        if (!name.startsWith(kBoundPrefix))
+            continue;
+        const QString text = GetProgramText(object->property(name.constData()).toInt());
+        object->setProperty(name.sliced(sizeof(kBoundPrefix) - 1).constData(), text);
+    }
+}
+} // namespace
+
+void BindProgramText(QObject *object, const char *property, int number)
+{
+    object->setProperty((QByteArray(kBoundPrefix) + property).constData(), number);
+    object->setProperty(property, GetProgramText(number));
+}
+
+void ApplyBoundProgramTexts(QObject *root)
+{
+    if (!root)
+        return;
+    applyBound(root);
+    const QList<QObject *> below = root->findChildren<QObject *>();
+    for (QObject *object : below)
+        applyBound(object);
+}
+
 void TranslateComponent(int language, QObject *component)
 {
+    ApplyBoundProgramTexts(component);
     TfyTranslationState &state = translationState();
     if (!state.store)
         state.store = std::make_unique<TfyTranslationStore>(LanguagePackFile());

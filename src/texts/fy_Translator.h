@@ -39,5 +39,12 @@ private:
 };
 
 /// Translates a form, frame or data module with the process-wide store, which is created on the
-/// first call and lives until the process ends.
+/// first call and lives until the process ends. Captions bound to program texts below the
+/// component are worded again first, so that a window open while the language changes follows it.
 void TranslateComponent(int language, QObject *component);
+
+/// Sets a text property of an object to a program text and remembers the number, so that every
+/// translation of the window or frame that holds the object words it again in the new language.
+void BindProgramText(QObject *object, const char *property, int number);
+/// Words again every bound caption of the object and of everything below it.
+void ApplyBoundProgramTexts(QObject *root);

@@ -7,6 +7,7 @@
 #include "tanks/frm_ConfigPower.h"
 #include "texts/fy_Languages.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "water/fra_StatisticEdit.h"
 #include "water/fy_StatisticCsv.h"
 #include "water/fy_StatisticModel.h"
@@ -162,9 +163,9 @@ TfraStatistic::TfraStatistic(TdmStatistic &power, TfyConnection &db, TfraStatist
     WaterMeasuringGrid->setObjectName(QStringLiteral("WaterMeasuringGrid"));
     PowerDBChart->setObjectName(QStringLiteral("PowerDBChart"));
     NxPowerGrid->setObjectName(QStringLiteral("NxPowerGrid"));
-    WaterChangingDBChart->setChart(newChart(QStringLiteral("Wasserverbrauch")));
-    WaterMeasuringDBChart->setChart(newChart(QStringLiteral("Wasserwerte")));
-    PowerDBChart->setChart(newChart(QStringLiteral("Stromverbrauch")));
+    WaterChangingDBChart->setChart(newChart(GetProgramText(126)));
+    WaterMeasuringDBChart->setChart(newChart(GetProgramText(156)));
+    PowerDBChart->setChart(newChart(GetProgramText(414)));
     PowerDBChart->chart()->legend()->hide();
     WaterChangingDBChart->chart()->legend()->hide();
 
@@ -223,6 +224,8 @@ QWidget *TfraStatistic::buildPage(const QString &name,
     bar->addStretch(1);
     QPushButton *png = pageButton(QStringLiteral("btnSavePng"), GetProgramText(801), page);
     QPushButton *csv = pageButton(QStringLiteral("btnExportCsv"), GetProgramText(802), page);
+    BindProgramText(png, "text", 801);
+    BindProgramText(csv, "text", 802);
     connect(png, &QPushButton::clicked, this, &TfraStatistic::askSavePng);
     connect(csv, &QPushButton::clicked, this, &TfraStatistic::askExportCsv);
     bar->addWidget(png);
@@ -359,8 +362,8 @@ void TfraStatistic::loadWaterMeasuring()
         if (it->second.max)
             high = std::max(high, *it->second.max);
     }
-    QDateTimeAxis *xAxis = dateAxis(QStringLiteral("Zeit"), first, last);
-    QValueAxis *yAxis = valueAxis(QStringLiteral("Wert"), low, high);
+    QDateTimeAxis *xAxis = dateAxis(GetProgramText(109), first, last);
+    QValueAxis *yAxis = valueAxis(GetProgramText(257), low, high);
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
 
@@ -446,7 +449,7 @@ void TfraStatistic::loadWaterChanges()
     series->append(set);
     chart->addSeries(series);
     auto *xAxis = new QBarCategoryAxis;
-    xAxis->setTitleText(QStringLiteral("Datum"));
+    xAxis->setTitleText(GetProgramText(109));
     xAxis->append(categories);
     auto *yAxis = valueAxis(QStringLiteral("Liter"), 0, high);
     chart->addAxis(xAxis, Qt::AlignBottom);
@@ -534,6 +537,11 @@ void TfraStatistic::AppMsg(TfyAppMsg message, int wParm, int lParm)
     switch (message) {
     case FYM_TANK_CHANGED:
         if (m_kind == skPower && m_tank > 0)
+            Reload();
+        break;
+    case FYM_GUI_LANGUAGE_CHANGED:
+        // Titles, dates and numbers of the chart and table are worded when they are drawn.
+        if (m_tank > 0)
             Reload();
         break;
     case FYM_EVENT_CHANGED:

@@ -1486,6 +1486,7 @@ TEST_F(MainTreesTest, ChoosingALanguageTranslatesWhatIsOpenAtOnceAndIsKeptForThe
             window->vtStock->NodeCaption(stockNode(1)),
             TfyPageDocument(window->FStockEditor->ShownHtml()).InnerHtml(QStringLiteral("TankLabel")),
             TfrmHelp::Instance()->windowTitle(),
+            child<QPushButton>(QStringLiteral("btnAddEntry"))->text(),
         };
     };
     const QStringList german = {QStringLiteral("&Start"),
@@ -1493,13 +1494,15 @@ TEST_F(MainTreesTest, ChoosingALanguageTranslatesWhatIsOpenAtOnceAndIsKeptForThe
                                 QStringLiteral("Sprachen"),
                                 QStringLiteral("Fische"),
                                 QStringLiteral("Becken"),
-                                QStringLiteral("Finnory – Hilfe")};
+                                QStringLiteral("Finnory – Hilfe"),
+                                QStringLiteral("Buchung hinzufügen")};
     const QStringList english = {QStringLiteral("&Home"),
                                  QStringLiteral("Add livestock"),
                                  QStringLiteral("Languages"),
                                  QStringLiteral("Fish"),
                                  QStringLiteral("Tank"),
-                                 QStringLiteral("Finnory – Help")};
+                                 QStringLiteral("Finnory – Help"),
+                                 QStringLiteral("Add booking")};
     EXPECT_EQ(shown(), german);
     EXPECT_EQ(messageButtons(),
               (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein"), QStringLiteral("Abbrechen")}));

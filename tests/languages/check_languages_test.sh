@@ -31,8 +31,8 @@ expect_failure "placeholders swapped" 's/^417 .*$/417 Enter a number from 0 to %
     en/programtexts_tanks.txt 'text 417 has the placeholders %d %s where German has %s %d'
 expect_failure "a German text without English" '/^1113 /d' en/programtexts_language.txt \
     'en/programtexts_language.txt: text 1113 is missing'
-expect_failure "an English text without German" '$a 1119 Only in English' en/programtexts_language.txt \
-    'de/programtexts_language.txt: text 1119 is missing'
+expect_failure "an English text without German" '$a 9999 Only in English' en/programtexts_language.txt \
+    'de/programtexts_language.txt: text 9999 is missing'
 expect_failure "a window caption without English" '/^frmOptions.REDOX.text=/d' en/guitrans_dialogs.txt \
     'en/guitrans_dialogs.txt: path frmOptions.REDOX.text is missing'
 expect_failure "a German text gone" '/^740 /d' de/programtexts_help.txt \
