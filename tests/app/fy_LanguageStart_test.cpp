@@ -49,11 +49,12 @@ TEST_F(LanguageStartTest, MissingOrDamagedPackIsNamedAndEndsTheProgram)
 {
     const QString missing = dir.filePath(QStringLiteral("Languages/language.pack"));
     const QString damaged = dir.filePath(QStringLiteral("damaged.pack"));
-    QFile original(UseTestLanguagePack());
-    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     QFile broken(damaged);
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write(original.readAll().chopped(7)); // the last record is cut short
+    // The German program texts, the last record, cut short.
+    broken.write(
+        BuildLanguagePack({{"GUITrans_DE", "frmMain.windowTitle=Finnory"}, {"ProgramText_DE", "10 Ja"}})
+            .chopped(3));
     broken.close();
 
     for (const QString &path : {missing, damaged}) {
