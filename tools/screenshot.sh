@@ -6,6 +6,7 @@
 #   bash tools/screenshot.sh file.png dialog:<name>        a dialog, opened the way a keeper opens it
 #   bash tools/screenshot.sh folder dialogs                every dialog it knows, <folder>/<name>.png
 #   bash tools/screenshot.sh --list                        the names of the dialogs it knows
+#   FY_SCREENSHOT_LANGUAGE=2 bash tools/screenshot.sh ...  the same in English
 # Needs a build (bash tools/setup.sh test, or ninja -C build). The window shows the shipped database
 # with one tank, a little stock and a week of diary, in the German texts of the built language pack.
 set -euo pipefail

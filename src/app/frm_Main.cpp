@@ -22,11 +22,13 @@
 #include "species/fy_SpeciesTreeView.h"
 #include "stock/fy_StockTreeView.h"
 #include "tanks/dm_Tanks.h"
+#include "texts/fy_Languages.h"
 #include "texts/fy_ProgramTexts.h"
 #include "texts/fy_Translator.h"
 #include "trees/FinnDBTreeView.h"
 #include "ui/frm_Help.h"
 #include "ui/frm_Message.h"
+#include "ui/fy_Application.h"
 #include "ui/fy_FormBase.h"
 #include "ui/fy_HelpKey.h"
 #include "ui/fy_HelpTopics.h"
@@ -36,8 +38,10 @@
 #include "water/fra_StatisticEdit.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -46,6 +50,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QRadioButton>
 #include <QScreen>
@@ -341,12 +346,19 @@ bool TfrmMain::Startup()
 
     TdmTanks::RegisterTankIdVariable();
     TdmFinnDB &db = *m_modules.dmFinnDB;
-    db.RegisterLanguageValue([](int language) {
-        Config().WriteSetting(QStringLiteral("GUILANG_ID"), language);
-    });
-    db.SetLanguage(1);
+    db.RegisterLanguageValue(
+        [](int language) {
+            Config().WriteSetting(QStringLiteral("GUILANG_ID"), language);
+        },
+        &TfyApplication::ApplyLanguageLocale);
+    int language = StartLanguage(config);
+    // A first start without the system's language in the pack quietly stays German.
+    if (!config.Contains(QStringLiteral("GUILANG_ID")) && !db.LanguageAvailable(language))
+        language = kLanguageGerman;
+    db.SetLanguage(language);
     if (ApplicationTerminated())
         return false;
+    showLanguage(db.GetLanguage());
     TranslateComponent(db.GetLanguage(), this);
     m_actions->Translate(db.GetLanguage());
 
@@ -388,6 +400,18 @@ bool TfrmMain::Startup()
     m_started = true;
     PostAppMsg(FYM_APPSTARTED, 0, 0);
     return true;
+}
+
+int TfrmMain::StartLanguage(TfyConfig &config)
+{
+    // Read without a default: asking must not store the first start's guess as a choice.
+    const QString key = QStringLiteral("GUILANG_ID");
+    if (config.Contains(key)) {
+        const int stored = config.ReadSetting(key, 0);
+        if (IsLanguage(stored))
+            return stored;
+    }
+    return DefaultLanguage();
 }
 
 bool TfrmMain::ReportSettingsProblem()
@@ -445,7 +469,8 @@ bool TfrmMain::CheckDatabaseVersion()
     const TfyDatabaseVersion version = m_modules.dmUpdate->GetDatabaseVersion();
     switch (CompareDatabaseVersion(version.versionText(), kProgramDatabaseVersion)) {
     case TfyVersionOrder::Same:
-        lblStatusVersion->setText(FormatProgramText(210, version.statusText()));
+        m_databaseVersion = version.statusText();
+        lblStatusVersion->setText(FormatProgramText(210, m_databaseVersion));
         return true;
     case TfyVersionOrder::Newer:
         ShowProgramMessage(GetProgramText(216), mtError, {mbOK}, NotInList, 0);
@@ -565,14 +590,22 @@ void TfrmMain::applyWindowTexts()
             a->setText(GetProgramText(number));
     if (m_screenTips)
         m_screenTips->SetFooter(GetProgramText(265));
+    if (!m_databaseVersion.isEmpty())
+        lblStatusVersion->setText(FormatProgramText(210, m_databaseVersion));
+    // Each language keeps its own name in every language.
+    for (QAction *entry : m_languageActions->actions())
+        entry->setText(GetProgramText(entry->data().toInt() == kLanguageGerman ? 1110 : 1111));
 }
 
 void TfrmMain::AppMsg(TfyAppMsg message, int, int lParm)
 {
     switch (message) {
     case FYM_GUI_LANGUAGE_CHANGED:
-        if (m_modules.dmFinnDB)
+        if (m_modules.dmFinnDB) {
             TranslateComponent(m_modules.dmFinnDB->GetLanguage(), this);
+            showLanguage(m_modules.dmFinnDB->GetLanguage());
+        }
+        FCalendarPanel->setLocale(QLocale());
         RefreshKingdomBox();
         RefreshTankBox(!m_tankBoxFilled);
         for (QToolButton *item : m_navItems)

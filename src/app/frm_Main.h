@@ -10,6 +10,8 @@
 #include <vector>
 
 class QAbstractButton;
+class TfyConfig;
+class QActionGroup;
 class QButtonGroup;
 class QCalendarWidget;
 class QComboBox;
@@ -103,6 +105,8 @@ public:
     /// The start-up steps; false when the application is to end (missing pack, a database that
     /// cannot be opened, a database of another version).
     bool Startup();
+    /// The stored choice of language, else German when the system speaks German, else English.
+    static int StartLanguage(TfyConfig &config);
     /// The database version this program works with ("2.0").
     static QString ProgramDatabaseVersion();
 
@@ -244,6 +248,8 @@ private:
     void SetupHelp();
 
     void buildRibbon();
+    void buildLanguageMenu(QMenu *menu);
+    void showLanguage(int language);
     void buildNavigation();
     void buildDetails();
     void buildEditPanel();
@@ -297,6 +303,8 @@ private:
     QMenu *m_newMenu = nullptr;
     QMenu *pmRibbon = nullptr;
     QAction *m_qatBelow = nullptr;
+    /// The entries of the language menu, "Deutsch" and "English", by language id.
+    QActionGroup *m_languageActions = nullptr;
     QAction *m_qatAbove = nullptr;
     QAction *m_minimizeRibbon = nullptr;
     QAction *m_customizeQat = nullptr;
@@ -314,6 +322,8 @@ private:
     int m_editWidth = 160;
     int m_largeNavItems = 7;
     bool m_tankBoxFilled = false;
+    /// The database's version and title for the status bar, worded again in each language.
+    QString m_databaseVersion;
     int m_kingdomId = -1;
     TfyBoxProvider m_tankProvider;
     TfyBoxProvider m_kingdomProvider;

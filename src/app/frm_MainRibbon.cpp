@@ -3,13 +3,17 @@
 
 #include "app/dm_Actions.h"
 #include "app/frm_MainViews.h"
+#include "app/fy_DataModules.h"
 #include "app/fy_MainWidgets.h"
+#include "db/dm_FinnDB.h"
 #include "db/fy_GlobalVars.h"
 #include "frm_Main.h"
 #include "species/dm_Species.h"
 #include "species/fy_SpeciesTreeView.h"
+#include "texts/fy_Languages.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +36,33 @@ QLabel *captionOver(QWidget *field, const QString &objectName, const QString &ca
 }
 } // namespace
 
+void TfrmMain::buildLanguageMenu(QMenu *menu)
+{
+    m_languageActions = new QActionGroup(menu);
+    m_languageActions->setObjectName(QStringLiteral("agLanguage"));
+    m_languageActions->setExclusive(true);
+    // Named by the window texts once the program texts are there.
+    const std::pair<const char *, int> languages[] = {{"miLanguageGerman", kLanguageGerman},
+                                                      {"miLanguageEnglish", kLanguageEnglish}};
+    for (const auto &[name, language] : languages) {
+        QAction *entry = menu->addAction(QString());
+        entry->setObjectName(QString::fromLatin1(name));
+        entry->setData(language);
+        entry->setCheckable(true);
+        m_languageActions->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, language] {
+            m_modules.dmFinnDB->SetLanguage(language);
+            showLanguage(m_modules.dmFinnDB->GetLanguage());
+        });
+    }
+}
+
+void TfrmMain::showLanguage(int language)
+{
+    for (QAction *entry : m_languageActions->actions())
+        entry->setChecked(entry->data().toInt() == language);
+}
+
 void TfrmMain::buildRibbon()
 {
     TdmActions &acts = *m_actions;
@@ -53,7 +84,9 @@ void TfrmMain::buildRibbon()
     QAction *miLanguage = languages->menuAction();
     miLanguage->setObjectName(QStringLiteral("miLanguage"));
     BarQuickAcc->addAction(miLanguage);
-    miLanguage->setVisible(false);
+    if (auto *button = qobject_cast<QToolButton *>(BarQuickAcc->widgetForAction(miLanguage)))
+        button->setPopupMode(QToolButton::InstantPopup);
+    buildLanguageMenu(languages);
     m_ribbonLayout->addWidget(BarQuickAcc);
 
     MainRibbon = new QTabWidget(container);

@@ -4,6 +4,8 @@
 #include "core/fy_Error.h"
 #include "core/fy_ProgramMessage.h"
 #include "fy_GlobalVars.h"
+#include "texts/fy_LanguagePack.h"
+#include "texts/fy_Languages.h"
 #include "texts/fy_ProgramTexts.h"
 #include "texts/fy_Translator.h"
 
@@ -32,13 +34,16 @@ TdmFinnDB::~TdmFinnDB()
     UnregisterProgramTextProviders();
 }
 
-void TdmFinnDB::RegisterLanguageValue(std::function<void(int language)> storeSetting)
+void TdmFinnDB::RegisterLanguageValue(std::function<void(int language)> storeSetting,
+                                      std::function<void(int language)> applyLocale)
 {
     GlobalVarNames().Add(std::make_unique<TIntGlobalVar>(
-        GUILANG_ID, -1, FYM_GUI_LANGUAGE_CHANGED, [this, storeSetting](int, int language) {
-            if (storeSetting)
+        GUILANG_ID, -1, FYM_GUI_LANGUAGE_CHANGED, [this, storeSetting, applyLocale](int, int language) {
+            if (storeSetting && !m_keepStoredChoice)
                 storeSetting(language);
             LoadProgramTexts(language);
+            if (applyLocale)
+                applyLocale(language);
         }));
 }
 
@@ -49,16 +54,55 @@ int TdmFinnDB::GetLanguage() const
 
 void TdmFinnDB::SetLanguage(int language)
 {
-    GlobalVarNames().SetValueByName(GUILANG_ID, language);
+    const std::optional<QString> problem = languageProblem(language);
+    if (!problem) {
+        GlobalVarNames().SetValueByName(GUILANG_ID, language);
+        return;
+    }
+    // German first, so that the message can be read; the keeper's choice is kept for a mended pack.
+    m_keepStoredChoice = true;
+    GlobalVarNames().SetValueByName(GUILANG_ID, kLanguageGerman);
+    m_keepStoredChoice = false;
+    if (!ApplicationTerminated())
+        ShowProgramMessage(
+            FormatProgramText(1112, LanguagePackFile(), problem->isEmpty() ? GetProgramText(1113) : *problem),
+            mtWarning,
+            {mbOK},
+            NotInList,
+            0);
 }
 
-bool TdmFinnDB::LoadProgramTexts(int)
+std::optional<QString> TdmFinnDB::languageProblem(int language) const
 {
-    // One pack serves every language; the records read do not depend on it.
-    const QString path = LanguagePackFile();
+    if (!IsLanguage(language) || language == kLanguageGerman)
+        return std::nullopt;
+    const TfyLanguagePack pack(LanguagePackFile());
+    if (!pack.exists())
+        return std::nullopt;
     try {
-        if (m_texts.loadFromPack(path))
+        if (!pack.hasRecords(kProgramTextKind, language) || !pack.hasRecords(kGuiTransKind, language))
+            return QString();
+    } catch (const TfyError &e) {
+        return e.text();
+    }
+    return std::nullopt;
+}
+
+bool TdmFinnDB::LoadProgramTexts(int language)
+{
+    const QString path = LanguagePackFile();
+    const int wanted = IsLanguage(language) ? language : kLanguageGerman;
+    try {
+        TfyProgramTextList texts;
+        if (texts.loadFromPack(path, wanted)) {
+            if (wanted != kLanguageGerman) {
+                TfyProgramTextList german;
+                german.loadFromPack(path, kLanguageGerman);
+                texts.fillGapsFrom(german);
+            }
+            m_texts = std::move(texts);
             return true;
+        }
         ShowProgramMessage(QStringLiteral("Finnory Systemfile ") + path
                                + QStringLiteral(" could not be opened"),
                            mtError,

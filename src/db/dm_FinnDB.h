@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 /// The database session: the one connection dbFinn with its default transaction trFinn, and the
 /// connection's context variables that triggers and procedures read. Every data module borrows
@@ -28,14 +29,20 @@ public:
     /// The session variable as the database sees it (for checks and tests).
     QString SessionVariable(const QString &name);
 
-    /// Creates and registers GUILANG_ID (-1 at first). A change stores the new value through
-    /// storeSetting (the setting "GUILANG_ID"), reloads the program texts and posts
-    /// FYM_GUI_LANGUAGE_CHANGED.
-    void RegisterLanguageValue(std::function<void(int language)> storeSetting);
+    /// Creates and registers GUILANG_ID (-1 at first). A change reloads the program texts, stores
+    /// the keeper's choice through storeSetting (the setting "GUILANG_ID"), lets applyLocale
+    /// switch numbers, dates and Qt's own texts, and posts FYM_GUI_LANGUAGE_CHANGED.
+    void RegisterLanguageValue(std::function<void(int language)> storeSetting,
+                               std::function<void(int language)> applyLocale = {});
     int GetLanguage() const;
+    /// Sets GUILANG_ID. A language other than German whose records the pack lacks or holds
+    /// damaged is refused: German is set instead, the stored choice stays, and a message says why.
     void SetLanguage(int language);
-    /// Reads the program texts from the language pack. A missing pack is shown and ends the
-    /// application, as does a damaged one; the texts keep what they had. False in both cases.
+    /// Whether the pack holds the language's records whole.
+    bool LanguageAvailable(int language) const { return !languageProblem(language).has_value(); }
+    /// Reads the program texts of the language from the language pack; numbers the language
+    /// lacks keep their German text. A missing pack is shown and ends the application, as does
+    /// a damaged German record; the texts keep what they had. False in both cases.
     bool LoadProgramTexts(int language);
     const TfyProgramTextList &ProgramTexts() const { return m_texts; }
 
@@ -44,5 +51,11 @@ public:
     TfyQuery sqlSetUserEnv;
 
 private:
+    /// Why the pack cannot serve the language: the damage, or an empty text when its records are
+    /// missing. Nothing when it can, and when the pack itself is missing, which loading the texts
+    /// reports.
+    std::optional<QString> languageProblem(int language) const;
+
     TfyProgramTextList m_texts;
+    bool m_keepStoredChoice = false;
 };

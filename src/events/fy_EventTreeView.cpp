@@ -2,6 +2,7 @@
 
 #include "db/fy_Query.h"
 #include "settings/fy_Config.h"
+#include "texts/fy_Languages.h"
 #include "texts/fy_ProgramTexts.h"
 #include "ui/fy_ThemeIcon.h"
 
@@ -300,7 +301,7 @@ QString TfyEventTreeView::titleOf(TfyQuery &Query, int eventId, int typeId, cons
         }
         return title.toString();
     };
-    const QString date = created.isValid() ? created.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    const QString date = FormatDate(created, ProgramLocale());
     if (eventId == 0)
         return byType() ? typeTitle(Query.field(QStringLiteral("TITLE"))) : date;
     // A leaf names what its group does not: the type below a day, the day below a type; then

@@ -4,6 +4,7 @@
 #include "market/frm_ConfigExpenses.h"
 #include "market/fy_ExpensesModel.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/fy_Balloon.h"
 
 #include <QDateEdit>
@@ -91,12 +92,13 @@ TfraExpenses::TfraExpenses(TdmMarket &dm, const QDate &from, const QDate &to, QW
     edtNewTitle = new QLineEdit(this);
     edtNewTitle->setObjectName(QStringLiteral("edtNewTitle"));
     edtNewTitle->setMaxLength(TfrmConfigExpenses::kMaxTitle);
-    edtNewTitle->setPlaceholderText(GetProgramText(254));
+    BindProgramText(edtNewTitle, "placeholderText", 254);
     edtNewAmount = new QLineEdit(this);
     edtNewAmount->setObjectName(QStringLiteral("edtNewAmount"));
     edtNewAmount->setAlignment(Qt::AlignRight);
-    edtNewAmount->setPlaceholderText(GetProgramText(576));
-    btnAddEntry = new QPushButton(GetProgramText(577), this);
+    BindProgramText(edtNewAmount, "placeholderText", 576);
+    btnAddEntry = new QPushButton(this);
+    BindProgramText(btnAddEntry, "text", 577);
     btnAddEntry->setObjectName(QStringLiteral("btnAddEntry"));
     connect(btnAddEntry, &QPushButton::clicked, this, &TfraExpenses::AddInputLine);
     connect(edtNewAmount, &QLineEdit::returnPressed, this, &TfraExpenses::AddInputLine);

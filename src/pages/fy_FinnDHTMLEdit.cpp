@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <utility>
+
 TFinnDHTMLEdit::TFinnDHTMLEdit(const QString &workFolder, const QString &subFolder, QWidget *parent)
     : TfyProfDHTMLEdit(workFolder, parent)
     , m_workFolder(workFolder)
@@ -12,6 +14,10 @@ TFinnDHTMLEdit::TFinnDHTMLEdit(const QString &workFolder, const QString &subFold
     ae = new TfyApplicationEvents(this);
     connect(ae, &TfyApplicationEvents::OnAppMsg, this, [this](TfyAppMsg message, int wParm, int lParm) {
         appMsg(message, wParm, lParm);
+    });
+    connect(this, &TfyProfDHTMLEdit::OnLoadFromFile, this, [this](TfyProfDHTMLEdit *, bool) {
+        if (const std::optional<bool> pending = std::exchange(m_refreshAfterLoad, std::nullopt))
+            RefreshPage(*pending);
     });
     connect(this, &TfyProfDHTMLEdit::LeftButtonReleased, this, [this](const QPoint &point) {
         OpenImageAt(point, PageTitle());
@@ -24,8 +30,13 @@ void TFinnDHTMLEdit::appMsg(TfyAppMsg message, int, int)
 {
     if (message == FYM_GUI_LANGUAGE_CHANGED) {
         // The first change comes with the start and only sets the labels.
-        RefreshPage(m_languageSeen);
+        const bool withValues = m_languageSeen || m_refreshAfterLoad.value_or(false);
         m_languageSeen = true;
+        // A page still loading was built in the old language: it is renewed once it is there.
+        if (Busy())
+            m_refreshAfterLoad = withValues;
+        else
+            RefreshPage(withValues);
     }
 }
 

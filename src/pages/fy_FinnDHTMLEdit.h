@@ -5,6 +5,7 @@
 #include "pages/fy_ProfDHTMLEdit.h"
 
 #include <functional>
+#include <optional>
 
 class TfyApplicationEvents;
 
@@ -49,4 +50,6 @@ private:
     QString m_shownHtml;
     TfyApplicationEvents *ae = nullptr;
     bool m_languageSeen = false;
+    /// A language change that came while a page was loading: applied once it has loaded.
+    std::optional<bool> m_refreshAfterLoad;
 };

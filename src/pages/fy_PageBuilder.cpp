@@ -3,6 +3,7 @@
 #include "pages/dm_Pages.h"
 #include "pages/fy_PageTemplates.h"
 #include "species/dm_Attr.h"
+#include "texts/fy_Languages.h"
 #include "texts/fy_ProgramTexts.h"
 
 #include <QLocale>
@@ -99,17 +100,17 @@ QString PageNumber(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return {};
-    const QLocale german(QLocale::German);
+    const QLocale &shown = ProgramLocale();
     switch (value.metaType().id()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        return german.toString(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+        return shown.toString(value.toDouble(), 'f', QLocale::FloatingPointShortest);
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::Short:
     case QMetaType::UInt:
     case QMetaType::ULongLong:
-        return german.toString(value.toLongLong());
+        return shown.toString(value.toLongLong());
     default:
         return value.toString();
     }
@@ -119,7 +120,7 @@ QString PageDate(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return {};
-    return QLocale(QLocale::German).toString(value.toDate(), QStringLiteral("dd.MM.yyyy"));
+    return FormatDate(value.toDate(), ProgramLocale());
 }
 
 // ---- Stock pages ----------------------------------------------------------------------------
@@ -290,15 +291,15 @@ TPageFragments TfyStockPages::KingdomPage(const rStockData &rec)
         summary += QStringLiteral("<tr>") + td(kEmptyCell) + td(kEmptyCell) + QStringLiteral("</tr>");
     summary += QStringLiteral("</table>");
 
-    const QLocale german(QLocale::German);
-    QString statistic = QStringLiteral("<table class=\"StdTab\"><tr>") + th(103) + td(german.toString(rows))
+    const QLocale &shown = ProgramLocale();
+    QString statistic = QStringLiteral("<table class=\"StdTab\"><tr>") + th(103) + td(shown.toString(rows))
                         + QStringLiteral("</tr><tr>") + th(rec.KingdomId == 2 ? 105 : 104)
-                        + td(german.toString(sum)) + QStringLiteral("</tr>");
+                        + td(shown.toString(sum)) + QStringLiteral("</tr>");
     // Plants get no volume per individual.
     if (rec.KingdomId != 2) {
         const double ratio = sum == 0 ? 0.0 : double(volume) / double(sum);
         statistic +=
-            QStringLiteral("<tr>") + th(106) + td(german.toString(ratio, 'f', 2)) + QStringLiteral("</tr>");
+            QStringLiteral("<tr>") + th(106) + td(shown.toString(ratio, 'f', 2)) + QStringLiteral("</tr>");
     }
     statistic += QStringLiteral("</table>");
     return {{QStringLiteral("TankValue"), HtmlEscape(field(tank, "TITLE_ID_TXT"))},

@@ -155,8 +155,10 @@ TfraConfigStockChange::TfraConfigStockChange(TStockDialogContext &ctx,
     lbAction = newLabel(this, GetProgramText(108), QStringLiteral("lbAction"), cmbSelectAction);
     lbGeneration = newLabel(this, GetProgramText(111), QStringLiteral("lbGeneration"), cmbSelectGeneration);
     lbDate = newLabel(this, GetProgramText(109), QStringLiteral("lbDate"), dpDate);
-    lbMoney = newLabel(
-        this, FormatProgramText(110, QLocale().currencySymbol()), QStringLiteral("lbMoney"), ceMoney);
+    lbMoney = newLabel(this,
+                       FormatProgramText(110, QLocale(QLocale::German, QLocale::Germany).currencySymbol()),
+                       QStringLiteral("lbMoney"),
+                       ceMoney);
     lbComment = newLabel(this, GetProgramText(64), QStringLiteral("lbComment"), memComment);
 
     m_form = new QFormLayout(this);

@@ -1,6 +1,7 @@
 #include "frm_StockEvents.h"
 
 #include "events/dm_Event.h"
+#include "texts/fy_Languages.h"
 #include "texts/fy_ProgramTexts.h"
 #include "ui/fy_GridLook.h"
 #include "ui/fy_ThemeIcon.h"
@@ -36,15 +37,14 @@ TfyStockHistoryModel::TfyStockHistoryModel(TDetailReader readDetails, int kingdo
 void TfyStockHistoryModel::Load(const std::vector<TStockHistoryRec> &events)
 {
     removeRows(0, rowCount());
-    const QLocale german(QLocale::German);
     static const QIcon increase = ThemeIcon("list-add");
     static const QIcon decrease = ThemeIcon("list-remove");
     for (const TStockHistoryRec &event : events) {
         QList<QStandardItem *> row = {
             cell(),
-            cell(german.toString(event.Created.date(), QStringLiteral("dd.MM.yyyy"))),
+            cell(FormatDate(event.Created.date(), ProgramLocale())),
             cell(QString::number(event.TotalCount)),
-            cell(german.toString(event.Money, 'f', 2)),
+            cell(ProgramLocale().toString(event.Money, 'f', 2)),
             cell(event.ChangeTitle > 0 ? GetProgramText(event.ChangeTitle) : QString()),
             cell(event.ClientName),
             cell(event.EventComment)};

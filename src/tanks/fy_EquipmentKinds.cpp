@@ -368,15 +368,15 @@ QString TfyEquipmentGridModel::columnCaption(Column column)
 {
     switch (column) {
     case colName:
-        return QStringLiteral("Name");
+        return GetProgramText(433);
     case colCirculation:
         return GetProgramText(427);
     case colPower:
-        return QStringLiteral("Verbrauch (Watt)");
+        return GetProgramText(1115);
     case colCount:
-        return QStringLiteral("Anzahl");
+        return GetProgramText(61);
     case colActive:
-        return QStringLiteral("Aktiv (Std)");
+        return GetProgramText(1116);
     }
     return {};
 }
@@ -496,14 +496,14 @@ TfyCatalogueModel::TfyCatalogueModel(TfyIBQuery &query, std::vector<TColumn> col
 std::vector<TfyCatalogueModel::TColumn> TfyCatalogueModel::ColumnsOf(int kind)
 {
     const TEquipmentKind &k = EquipmentKind(kind);
-    const QString name = QStringLiteral("Name");
-    const QString comment = QStringLiteral("Kommentar");
-    const QString power = QStringLiteral("Verbrauch (Watt)");
+    const QString name = GetProgramText(433);
+    const QString comment = GetProgramText(64);
+    const QString power = GetProgramText(1115);
     if (k.filterFields)
         return {
             {"NxColTitle", "TITLE_ID_TXT", name, fmText, 200, false},
             {"NxColCmt", "CMT_ID_TXT", comment, fmText, k.commentWidth, false},
-            {"NxColFilterType", "TYPE_TITLE_ID", QStringLiteral("Typ"), fmProgramText, 110, false},
+            {"NxColFilterType", "TYPE_TITLE_ID", GetProgramText(1114), fmProgramText, 110, false},
             {"NxColTankMax", "TANK_MAX_VALUE", GetProgramText(428), fmWhole, 90, false},
             {"NxColCirculation", "CIRCULATION", GetProgramText(427), fmWhole, 90, false},
             {"NxColVolume", "VOLUME", GetProgramText(429), fmWhole, 90, false},

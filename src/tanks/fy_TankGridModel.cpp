@@ -1,6 +1,7 @@
 #include "fy_TankGridModel.h"
 
 #include "tanks/fy_TankMath.h"
+#include "texts/fy_ProgramTexts.h"
 
 #include <QComboBox>
 #include <QIntValidator>
@@ -22,19 +23,19 @@ QString TfyTankGridModel::columnCaption(int column)
 {
     switch (column) {
     case NxColName:
-        return QStringLiteral("Name");
+        return GetProgramText(433);
     case NxColComment:
-        return QStringLiteral("Kommentar");
+        return GetProgramText(64);
     case NxColType:
-        return QStringLiteral("Typ");
+        return GetProgramText(1114);
     case NxColLength:
-        return QStringLiteral("L (cm)");
+        return GetProgramText(1117);
     case NxColWidth:
-        return QStringLiteral("B (cm)");
+        return GetProgramText(1118);
     case NxColHeight:
-        return QStringLiteral("H (cm)");
+        return GetProgramText(1119);
     case NxColVolume:
-        return QStringLiteral("Volumen (l)");
+        return GetProgramText(95);
     default:
         return {};
     }

@@ -1,5 +1,7 @@
 #include "tasks/dm_Tasks.h"
 
+#include "texts/fy_Languages.h"
+
 #include <QLocale>
 
 namespace {
@@ -78,20 +80,40 @@ returning recurrence_id)"));
     sqlOverdueTask.setSql(QStringLiteral("select * from vw_overduetask"));
     qrySearchTask.setSql(QStringLiteral(
         "select * from sp_searchtask(:tank_id, :pattern, :finished, :from_date, :to_date, :search_param)"));
+}
 
+void TdmTasks::nameDaysAndMonths() const
+{
     // The names follow the program's language, not the machine's, like every other text.
-    const QLocale locale(QLocale::German);
+    const QLocale &locale = ProgramLocale();
+    if (!m_dayNames.empty() && m_namesLocale == locale)
+        return;
+    m_namesLocale = locale;
+    m_dayNames.clear();
+    m_monthNames.clear();
     for (int day = 1; day <= 7; ++day)
         m_dayNames.push_back({locale.dayName(day), day});
     for (int month = 1; month <= 12; ++month)
         m_monthNames.push_back({locale.standaloneMonthName(month), month});
 }
 
+const std::vector<TNamedNumber> &TdmTasks::DayNames() const
+{
+    nameDaysAndMonths();
+    return m_dayNames;
+}
+
+const std::vector<TNamedNumber> &TdmTasks::MonthNames() const
+{
+    nameDaysAndMonths();
+    return m_monthNames;
+}
+
 TdmTasks::~TdmTasks() = default;
 
 QString TdmTasks::MonthName(int month) const
 {
-    return month >= 1 && month <= 12 ? m_monthNames[size_t(month - 1)].Name : QString();
+    return month >= 1 && month <= 12 ? MonthNames()[size_t(month - 1)].Name : QString();
 }
 
 std::vector<TTaskRec> TdmTasks::readTasks(TfyQuery &query)

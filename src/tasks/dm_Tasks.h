@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QLocale>
 #include <QObject>
 #include <QString>
 
@@ -133,10 +134,10 @@ public:
                                       const QDate &to,
                                       int searchParam);
 
-    /// Monday to Sunday with the numbers 1 to 7, in the system's language.
-    const std::vector<TNamedNumber> &DayNames() const { return m_dayNames; }
+    /// Monday to Sunday with the numbers 1 to 7, in the language shown.
+    const std::vector<TNamedNumber> &DayNames() const;
     /// January to December with the numbers 1 to 12.
-    const std::vector<TNamedNumber> &MonthNames() const { return m_monthNames; }
+    const std::vector<TNamedNumber> &MonthNames() const;
     /// The name of month 1 to 12; empty otherwise.
     QString MonthName(int month) const;
 
@@ -155,6 +156,10 @@ private:
     TfyQuery sqlUpdateRecurrence;
     TfyQuery sqlOverdueTask;
     TfyQuery qrySearchTask;
-    std::vector<TNamedNumber> m_dayNames;
-    std::vector<TNamedNumber> m_monthNames;
+    void nameDaysAndMonths() const;
+
+    // Named again whenever the language shown has changed since.
+    mutable QLocale m_namesLocale;
+    mutable std::vector<TNamedNumber> m_dayNames;
+    mutable std::vector<TNamedNumber> m_monthNames;
 };

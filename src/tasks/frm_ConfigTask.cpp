@@ -1,6 +1,7 @@
 #include "tasks/frm_ConfigTask.h"
 
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/fy_Balloon.h"
 
 #include <QButtonGroup>
@@ -82,7 +83,8 @@ TfrmConfigTask::TfrmConfigTask(
     memComment->setFixedHeight(80);
     dpDate = named(new QDateEdit(QDate::currentDate(), this), "dpDate");
     dpDate->setCalendarPopup(true);
-    chbFinished = named(new QCheckBox(GetProgramText(544), this), "chbFinished");
+    chbFinished = named(new QCheckBox(this), "chbFinished");
+    BindProgramText(chbFinished, "text", 544);
     chbRecurrent = named(new QCheckBox(QStringLiteral("Wiederkehrende Aufgabe"), this), "chbRecurrent");
 
     rbDays = named(new QRadioButton(QStringLiteral("Alle"), this), "rbDays");
@@ -110,9 +112,11 @@ TfrmConfigTask::TfrmConfigTask(
     edNextMaturity->setReadOnly(true);
     edNextMaturity->setFocusPolicy(Qt::NoFocus);
     lnNextMaturity = named(new QLabel(QStringLiteral("Nächste Fälligkeit am"), this), "lnNextMaturity");
-    lbSubject = named(new QLabel(GetProgramText(542), this), "lbSubject");
+    lbSubject = named(new QLabel(this), "lbSubject");
+    BindProgramText(lbSubject, "text", 542);
     lbSubject->setBuddy(edSubject);
-    lbComment = named(new QLabel(GetProgramText(543), this), "lbComment");
+    lbComment = named(new QLabel(this), "lbComment");
+    BindProgramText(lbComment, "text", 543);
     lbComment->setBuddy(memComment);
     lbDue = named(new QLabel(QStringLiteral("Started am"), this), "lbDue");
     lbDue->setBuddy(dpDate);

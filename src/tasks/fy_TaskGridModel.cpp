@@ -1,5 +1,7 @@
 #include "tasks/fy_TaskGridModel.h"
 
+#include "texts/fy_ProgramTexts.h"
+
 #include <QColor>
 #include <QFont>
 #include <QLocale>
@@ -153,7 +155,7 @@ QVariant TfyTaskGridModel::headerData(int section, Qt::Orientation orientation, 
         return {};
     switch (section) {
     case FTgColSubject:
-        return QStringLiteral("Betreff");
+        return GetProgramText(542);
     case FTgColDate:
         return QStringLiteral("Fällig am");
     default:

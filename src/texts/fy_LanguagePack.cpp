@@ -1,6 +1,7 @@
 #include "fy_LanguagePack.h"
 
 #include "core/fy_Error.h"
+#include "fy_Languages.h"
 #include "fy_Windows1252.h"
 
 #include <QFile>
@@ -121,28 +122,55 @@ bool TfyLanguagePack::exists() const
     return QFileInfo(m_fileName).isFile();
 }
 
-QString TfyLanguagePack::extract(QByteArrayView kind) const
+QByteArray TfyLanguagePack::read() const
 {
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw TfyError(m_fileName + QStringLiteral(" - ") + file.errorString());
-    const QByteArray pack = file.readAll();
-    return DecodeWindows1252(extractRaw(pack, kind, m_fileName));
+    return file.readAll();
 }
 
-QByteArray TfyLanguagePack::extractRaw(QByteArrayView pack, QByteArrayView kind, const QString &where)
+QString TfyLanguagePack::extract(QByteArrayView kind, int language) const
+{
+    return DecodeWindows1252(extractRaw(read(), kind, m_fileName, language));
+}
+
+bool TfyLanguagePack::hasRecords(QByteArrayView kind, int language) const
+{
+    bool found = false;
+    extractRaw(read(), kind, m_fileName, language, &found);
+    return found;
+}
+
+QByteArray TfyLanguagePack::extractRaw(
+    QByteArrayView pack, QByteArrayView kind, const QString &where, int language, bool *found)
 {
     TfyPackReader reader(pack, where);
     QByteArray result;
+    bool took = false;
     const qint32 count = reader.readInt();
     for (qint32 i = 0; i < count; ++i) {
-        const QByteArrayView name = reader.readBytes(reader.readInt());
-        const qint32 length = reader.readInt();
-        const bool wanted = name.contains(kind);
-        // Records of one kind continue each other line by line, even when one lacks a final break.
-        if (wanted && !result.isEmpty() && !result.endsWith('\n') && !result.endsWith('\r'))
-            result.append("\r\n");
-        reader.inflateRecord(length, wanted ? &result : nullptr);
+        bool wanted = false;
+        try {
+            const QByteArrayView name = reader.readBytes(reader.readInt());
+            const qint32 length = reader.readInt();
+            wanted =
+                name.contains(kind) && (language == kAnyLanguage || RecordLanguage(name, kind) == language);
+            took = took || wanted;
+            if (found)
+                *found = took;
+            // Records of one kind continue each other line by line, even when one lacks a final break.
+            if (wanted && !result.isEmpty() && !result.endsWith('\n') && !result.endsWith('\r'))
+                result.append("\r\n");
+            reader.inflateRecord(length, wanted ? &result : nullptr);
+        } catch (const TfyError &) {
+            // A damaged record of another language hides the records behind it; the language's
+            // own records before it still serve, which is all a pack built language by language
+            // needs.
+            if (wanted || language == kAnyLanguage || !took)
+                throw;
+            return result;
+        }
     }
     return result;
 }

@@ -29,14 +29,26 @@ public:
     bool exists() const;
 
     /// The text of every record of the kind, joined in file order and decoded from the pack's
-    /// code page. Throws TfyError when the file cannot be read or is damaged (truncated record,
-    /// bad compressed data).
-    QString extract(QByteArrayView kind) const;
+    /// code page; with a language (fy_Languages.h) only the records of that language. Throws
+    /// TfyError when the file cannot be read or is damaged (truncated record, bad compressed data).
+    QString extract(QByteArrayView kind, int language = kAnyLanguage) const;
+    /// Whether the pack holds a record of the kind in the language; reads every record whole, so
+    /// a damaged pack throws as extract does.
+    bool hasRecords(QByteArrayView kind, int language) const;
 
-    /// The same on a pack already in memory; where names the pack in error texts.
-    static QByteArray extractRaw(QByteArrayView pack, QByteArrayView kind, const QString &where);
+    /// The same on a pack already in memory; where names the pack in error texts. found, when
+    /// given, tells whether any record was taken.
+    static QByteArray extractRaw(QByteArrayView pack,
+                                 QByteArrayView kind,
+                                 const QString &where,
+                                 int language = kAnyLanguage,
+                                 bool *found = nullptr);
+
+    static constexpr int kAnyLanguage = 0;
 
 private:
+    QByteArray read() const;
+
     QString m_fileName;
 };
 

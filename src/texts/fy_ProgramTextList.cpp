@@ -64,12 +64,12 @@ QString withLineBreaks(QStringView text)
 }
 } // namespace
 
-bool TfyProgramTextList::loadFromPack(const QString &packFile)
+bool TfyProgramTextList::loadFromPack(const QString &packFile, int language)
 {
     const TfyLanguagePack pack(packFile);
     if (!pack.exists())
         return false;
-    loadFromText(pack.extract(kProgramTextKind));
+    loadFromText(pack.extract(kProgramTextKind, language));
     return true;
 }
 
@@ -95,6 +95,13 @@ void TfyProgramTextList::loadFromText(const QString &content)
 void TfyProgramTextList::clear()
 {
     m_texts.clear();
+}
+
+void TfyProgramTextList::fillGapsFrom(const TfyProgramTextList &other)
+{
+    for (auto it = other.m_texts.cbegin(); it != other.m_texts.cend(); ++it)
+        if (!m_texts.contains(it.key()))
+            m_texts.insert(it.key(), it.value());
 }
 
 QString TfyProgramTextList::text(int number) const

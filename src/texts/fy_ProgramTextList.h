@@ -13,13 +13,16 @@ inline constexpr QChar kProgramTextLineBreak = u'\n';
 class TfyProgramTextList
 {
 public:
-    /// Replaces the texts by those of the pack's program-text records. Returns false, keeping the
-    /// texts it had, when the file does not exist; throws TfyError when the pack is damaged (the
-    /// texts stay as they were).
-    bool loadFromPack(const QString &packFile);
+    /// Replaces the texts by those of the pack's program-text records of the language (any
+    /// record without one). Returns false, keeping the texts it had, when the file does not
+    /// exist; throws TfyError when the pack is damaged (the texts stay as they were).
+    bool loadFromPack(const QString &packFile, int language = 0);
     /// Replaces the texts by the lines of the content (line breaks CR LF, LF or CR).
     void loadFromText(const QString &content);
     void clear();
+    /// Takes the texts of the numbers this list lacks from another list (a language's gaps filled
+    /// from German).
+    void fillGapsFrom(const TfyProgramTextList &other);
 
     /// The text of the number with its line breaks; empty for 0, a negative number or a number
     /// without a line.

@@ -1,6 +1,7 @@
 #include "fy_TextFormat.h"
 
 #include "core/fy_Error.h"
+#include "fy_Languages.h"
 
 #include <QLocale>
 
@@ -69,6 +70,11 @@ const QLocale &german()
     return locale;
 }
 
+const QLocale &shown()
+{
+    return ProgramLocale();
+}
+
 /// Thousands grouped with the locale's separator.
 QString grouped(const QString &digits)
 {
@@ -76,7 +82,7 @@ QString grouped(const QString &digits)
     const qsizetype n = digits.size();
     for (qsizetype i = 0; i < n; ++i) {
         if (i > 0 && (n - i) % 3 == 0)
-            result.append(german().groupSeparator());
+            result.append(shown().groupSeparator());
         result.append(digits[i]);
     }
     return result;
@@ -90,7 +96,7 @@ QString fixed(double value, int decimals, bool group)
     const QString whole = point < 0 ? plain : plain.first(point);
     QString result = group ? grouped(whole) : whole;
     if (point >= 0)
-        result += german().decimalPoint() + plain.sliced(point + 1);
+        result += shown().decimalPoint() + plain.sliced(point + 1);
     return result;
 }
 
@@ -110,7 +116,7 @@ QString exponent(double value, int digits)
     const auto [mantissa, exp] = significant(value, digits);
     QString result = mantissa.first(1);
     if (mantissa.size() > 1)
-        result += german().decimalPoint() + mantissa.sliced(1);
+        result += shown().decimalPoint() + mantissa.sliced(1);
     result += exp < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
     result += QStringLiteral("%1").arg(std::abs(exp), 3, 10, QLatin1Char('0'));
     return result;
@@ -136,11 +142,11 @@ QString general(double value, int digits)
             whole = QStringLiteral("0");
             fraction = QString(-exp - 1, u'0') + mantissa;
         }
-        return fraction.isEmpty() ? whole : whole + german().decimalPoint() + fraction;
+        return fraction.isEmpty() ? whole : whole + shown().decimalPoint() + fraction;
     }
     QString result = mantissa.first(1);
     if (mantissa.size() > 1)
-        result += german().decimalPoint() + mantissa.sliced(1);
+        result += shown().decimalPoint() + mantissa.sliced(1);
     return result + u'E' + QString::number(exp);
 }
 
@@ -328,7 +334,7 @@ private:
         }
         case u'm':
             text = fixed(magnitude, std::min(precision.value_or(2), kMaxFloatDigits), true) + u' '
-                   + german().currencySymbol();
+                   + german().currencySymbol(); // the amounts' currency, whatever the language
             break;
         default:
             text = fixed(magnitude, std::min(precision.value_or(2), kMaxFloatDigits), type == u'n');

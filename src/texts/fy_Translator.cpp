@@ -1,7 +1,10 @@
 #include "fy_Translator.h"
 
+#include "core/fy_Error.h"
 #include "core/fy_ProgramMessage.h"
 #include "fy_LanguagePack.h"
+#include "fy_Languages.h"
+#include "fy_ProgramTexts.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -300,13 +303,22 @@ QStringList ParseCommaText(const QString &text)
 
 TfyTranslationStore::TfyTranslationStore(const QString &packFile)
 {
-    for (QStringList &lines : m_lines) {
+    for (int language : {kLanguageGerman, kLanguageEnglish}) {
+        QStringList &lines = m_lines[std::size_t(language - 1)];
         const TfyLanguagePack pack(packFile);
         if (!pack.exists()) {
             ShowProgramMessage(packFile + QStringLiteral(" - File not found"), mtError, {mbOK}, NotInList, 0);
             continue;
         }
-        lines = SplitPackLines(pack.extract(kGuiTransKind));
+        try {
+            lines = SplitPackLines(pack.extract(kGuiTransKind, language));
+        } catch (const TfyError &) {
+            // German is what the program falls back to; a damaged second language is reported
+            // when it is chosen (the language setting refuses it) and translates nothing.
+            if (language == kLanguageGerman)
+                throw;
+            lines.clear();
+        }
         std::sort(lines.begin(), lines.end(), [](const QString &a, const QString &b) {
             return a.compare(b, Qt::CaseInsensitive) < 0;
         });
@@ -333,8 +345,39 @@ void TfyTranslationStore::translate(int language, QObject *component) const
         applyLine(component, *line);
 }
 
+namespace {
+constexpr char kBoundPrefix[] = "fyProgramText.";
+
+void applyBound(QObject *object)
+{
+    for (const QByteArray &name : object->dynamicPropertyNames()) {
+        if (!name.startsWith(kBoundPrefix))
+            continue;
+        const QString text = GetProgramText(object->property(name.constData()).toInt());
+        object->setProperty(name.sliced(sizeof(kBoundPrefix) - 1).constData(), text);
+    }
+}
+} // namespace
+
+void BindProgramText(QObject *object, const char *property, int number)
+{
+    object->setProperty((QByteArray(kBoundPrefix) + property).constData(), number);
+    object->setProperty(property, GetProgramText(number));
+}
+
+void ApplyBoundProgramTexts(QObject *root)
+{
+    if (!root)
+        return;
+    applyBound(root);
+    const QList<QObject *> below = root->findChildren<QObject *>();
+    for (QObject *object : below)
+        applyBound(object);
+}
+
 void TranslateComponent(int language, QObject *component)
 {
+    ApplyBoundProgramTexts(component);
     TfyTranslationState &state = translationState();
     if (!state.store)
         state.store = std::make_unique<TfyTranslationStore>(LanguagePackFile());

@@ -18,12 +18,13 @@ QString LanguagePackFile();
 QStringList ParseCommaText(const QString &text);
 
 /// The GUI translations of the languages 1 and 2, each a list of "path=value" lines sorted
-/// without regard to case. Both languages read the same records of the pack.
+/// without regard to case, each read from its own records of the pack (fy_Languages.h).
 class TfyTranslationStore
 {
 public:
     /// Reads the pack once per language; a missing pack is reported once per language and
-    /// leaves that language without lines. A damaged pack throws TfyError.
+    /// leaves that language without lines. A damaged German record throws TfyError; a damaged
+    /// English one leaves English without lines.
     explicit TfyTranslationStore(const QString &packFile);
 
     /// Applies the language's lines for the component ("<objectName>.<path>=<value>") to it and
@@ -38,5 +39,12 @@ private:
 };
 
 /// Translates a form, frame or data module with the process-wide store, which is created on the
-/// first call and lives until the process ends.
+/// first call and lives until the process ends. Captions bound to program texts below the
+/// component are worded again first, so that a window open while the language changes follows it.
 void TranslateComponent(int language, QObject *component);
+
+/// Sets a text property of an object to a program text and remembers the number, so that every
+/// translation of the window or frame that holds the object words it again in the new language.
+void BindProgramText(QObject *object, const char *property, int number);
+/// Words again every bound caption of the object and of everything below it.
+void ApplyBoundProgramTexts(QObject *root);

@@ -2,9 +2,11 @@
 
 #include "core/fy_ProgramMessage.h"
 #include "db/fy_DbError.h"
+#include "texts/fy_Languages.h"
 
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <QWidget>
 
 #include <memory>
 
@@ -52,4 +54,16 @@ bool TfyApplication::InstallQtTranslations(const QLocale &language)
     }
     installed = translator.release();
     return QCoreApplication::installTranslator(installed);
+}
+
+void TfyApplication::ApplyLanguageLocale(int language)
+{
+    const QLocale locale = LanguageLocale(language);
+    SetProgramLocale(locale);
+    QLocale::setDefault(locale);
+    InstallQtTranslations(locale);
+    // Windows resolve their locale from the default only when asked to.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (!window->testAttribute(Qt::WA_SetLocale))
+            window->unsetLocale();
 }

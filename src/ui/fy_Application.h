@@ -21,4 +21,10 @@ public:
     /// of the interface, from the Qt translations installed with the system. False when there
     /// are none for it: Qt then speaks English, nothing else changes.
     static bool InstallQtTranslations(const QLocale &language);
+
+    /// Numbers and dates shown and typed, and Qt's own words, in the language (fy_Languages.h):
+    /// the default locale, the program texts' locale and the Qt translations change, and every
+    /// window that keeps no locale of its own takes the new one at once. Stored values never
+    /// depend on it.
+    static void ApplyLanguageLocale(int language);
 };

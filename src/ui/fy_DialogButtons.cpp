@@ -1,6 +1,7 @@
 #include "fy_DialogButtons.h"
 
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/frm_Message.h"
 #include "ui/fy_FormBase.h"
 
@@ -13,14 +14,17 @@ AddDialogButtons(TfyForm *form, QPushButton *&ok, QPushButton *&abort, QPushButt
     auto *buttons = new QDialogButtonBox(form);
     ok = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("btnOk"));
+    BindProgramText(ok, "text", 12);
     ok->setDefault(true);
     abort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
     abort->setObjectName(QStringLiteral("btnAbort"));
+    BindProgramText(abort, "text", 13);
     if (helpContext > 0)
         form->setProperty("helpContext", helpContext); // F1 opens the same topic as the button
     if (help) {
         *help = buttons->addButton(GetProgramText(20), QDialogButtonBox::HelpRole);
         (*help)->setObjectName(QStringLiteral("btnHelp"));
+        BindProgramText(*help, "text", 20);
         QObject::connect(buttons, &QDialogButtonBox::helpRequested, form, [helpContext] {
             ShowHelpTopic(helpContext);
         });

@@ -5,7 +5,9 @@
 #include "core/fy_WaitCursor.h"
 #include "tanks/dm_Statistic.h"
 #include "tanks/frm_ConfigPower.h"
+#include "texts/fy_Languages.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "water/fra_StatisticEdit.h"
 #include "water/fy_ChartPoints.h"
 #include "water/fy_StatisticCsv.h"
@@ -39,19 +41,16 @@
 #include <map>
 
 namespace {
-const QLocale &german()
+QLocale shownLocale()
 {
-    static const QLocale locale = [] {
-        QLocale l(QLocale::German, QLocale::Germany);
-        l.setNumberOptions(QLocale::OmitGroupSeparator);
-        return l;
-    }();
-    return locale;
+    QLocale l = ProgramLocale();
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l;
 }
 
 QString dateText(const QDate &date)
 {
-    return german().toString(date, QStringLiteral("dd.MM.yyyy"));
+    return FormatDate(date, ProgramLocale());
 }
 
 /// Decimals a parameter is stored with; whole numbers for the hardnesses.
@@ -66,7 +65,7 @@ QChart *newChart(const QString &title)
 {
     auto *chart = new QChart;
     chart->setTitle(title);
-    chart->setLocale(german());
+    chart->setLocale(shownLocale());
     chart->setLocalizeNumbers(true);
     chart->legend()->setAlignment(Qt::AlignBottom);
     return chart;
@@ -100,7 +99,7 @@ QDateTimeAxis *dateAxis(const QString &title, qint64 first, qint64 last)
 {
     auto *axis = new QDateTimeAxis;
     axis->setTitleText(title);
-    axis->setFormat(QStringLiteral("dd.MM.yyyy"));
+    axis->setFormat(DateFormat(ProgramLocale()));
     if (first == last) {
         first -= 12 * 3600 * 1000LL;
         last += 12 * 3600 * 1000LL;
@@ -114,7 +113,7 @@ void showPointTip(const QString &label, const QPointF &point, int decimals)
     const QString when = dateText(QDateTime::fromMSecsSinceEpoch(qint64(point.x())).date());
     QToolTip::showText(
         QCursor::pos(),
-        QStringLiteral("%1\n%2: %3").arg(when, label, german().toString(point.y(), 'f', decimals)));
+        QStringLiteral("%1\n%2: %3").arg(when, label, shownLocale().toString(point.y(), 'f', decimals)));
 }
 
 QPushButton *pageButton(const QString &name, const QString &text, QWidget *parent)
@@ -168,9 +167,9 @@ TfraStatistic::TfraStatistic(TdmStatistic &power, TfyConnection &db, TfraStatist
     WaterMeasuringGrid->setObjectName(QStringLiteral("WaterMeasuringGrid"));
     PowerDBChart->setObjectName(QStringLiteral("PowerDBChart"));
     NxPowerGrid->setObjectName(QStringLiteral("NxPowerGrid"));
-    WaterChangingDBChart->setChart(newChart(QStringLiteral("Wasserverbrauch")));
-    WaterMeasuringDBChart->setChart(newChart(QStringLiteral("Wasserwerte")));
-    PowerDBChart->setChart(newChart(QStringLiteral("Stromverbrauch")));
+    WaterChangingDBChart->setChart(newChart(GetProgramText(126)));
+    WaterMeasuringDBChart->setChart(newChart(GetProgramText(156)));
+    PowerDBChart->setChart(newChart(GetProgramText(414)));
     PowerDBChart->chart()->legend()->hide();
     WaterChangingDBChart->chart()->legend()->hide();
 
@@ -229,6 +228,8 @@ QWidget *TfraStatistic::buildPage(const QString &name,
     bar->addStretch(1);
     QPushButton *png = pageButton(QStringLiteral("btnSavePng"), GetProgramText(801), page);
     QPushButton *csv = pageButton(QStringLiteral("btnExportCsv"), GetProgramText(802), page);
+    BindProgramText(png, "text", 801);
+    BindProgramText(csv, "text", 802);
     connect(png, &QPushButton::clicked, this, &TfraStatistic::askSavePng);
     connect(csv, &QPushButton::clicked, this, &TfraStatistic::askExportCsv);
     bar->addWidget(png);
@@ -365,8 +366,8 @@ void TfraStatistic::loadWaterMeasuring()
         if (it->second.max)
             high = std::max(high, *it->second.max);
     }
-    QDateTimeAxis *xAxis = dateAxis(QStringLiteral("Zeit"), first, last);
-    QValueAxis *yAxis = valueAxis(QStringLiteral("Wert"), low, high);
+    QDateTimeAxis *xAxis = dateAxis(GetProgramText(109), first, last);
+    QValueAxis *yAxis = valueAxis(GetProgramText(257), low, high);
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
 
@@ -454,7 +455,7 @@ void TfraStatistic::loadWaterChanges()
     series->append(set);
     chart->addSeries(series);
     auto *xAxis = new QBarCategoryAxis;
-    xAxis->setTitleText(QStringLiteral("Datum"));
+    xAxis->setTitleText(GetProgramText(109));
     xAxis->append(categories);
     auto *yAxis = valueAxis(QStringLiteral("Liter"), 0, high);
     chart->addAxis(xAxis, Qt::AlignBottom);
@@ -542,6 +543,11 @@ void TfraStatistic::AppMsg(TfyAppMsg message, int wParm, int lParm)
     switch (message) {
     case FYM_TANK_CHANGED:
         if (m_kind == skPower && m_tank > 0)
+            Reload();
+        break;
+    case FYM_GUI_LANGUAGE_CHANGED:
+        // Titles, dates and numbers of the chart and table are worded when they are drawn.
+        if (m_tank > 0)
             Reload();
         break;
     case FYM_EVENT_CHANGED:

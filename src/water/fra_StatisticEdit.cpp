@@ -2,6 +2,7 @@
 
 #include "settings/fy_Config.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -44,7 +45,8 @@ TfraStatisticEdit::TfraStatisticEdit(QWidget *parent)
     wmLayout->addWidget(rbExtrapolate);
     wmLayout->addWidget(rbExakt);
     wmLayout->addSpacing(8);
-    chkWaterBand = new QCheckBox(GetProgramText(800), wm);
+    chkWaterBand = new QCheckBox(wm);
+    BindProgramText(chkWaterBand, "text", 800);
     chkWaterBand->setObjectName(QStringLiteral("chkWaterBand"));
     chkWaterBand->setChecked(true);
     wmLayout->addWidget(chkWaterBand);

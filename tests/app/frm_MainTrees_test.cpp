@@ -4,6 +4,7 @@
 
 #include "app/fy_MainWidgets.h"
 #include "core/fy_AppMsg.h"
+#include "db/dm_FinnDB.h"
 #include "db/fy_GlobalVars.h"
 #include "events/fra_ConfigEvents.h"
 #include "events/frm_ConfigEventFrm.h"
@@ -19,7 +20,11 @@
 #include "species/fy_SpeciesTreeView.h"
 #include "stock/fy_StockTreeView.h"
 #include "tasks/fra_Task.h"
+#include "texts/fy_Languages.h"
+#include "texts/fy_ProgramTexts.h"
 #include "texts/fy_Translator.h"
+#include "ui/frm_Help.h"
+#include "ui/frm_Message.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,6 +34,8 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -1347,6 +1354,11 @@ TEST_F(MainTreesTest, Screenshot)
         SetLanguagePackFile(qEnvironmentVariable("FY_SCREENSHOT_PACK"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); // as the program sets it
     start();
+    // FY_SCREENSHOT_LANGUAGE=2 shows the window in English.
+    if (const int language = qEnvironmentVariableIntValue("FY_SCREENSHOT_LANGUAGE"); language > 0) {
+        modules->dmFinnDB->SetLanguage(language);
+        idle();
+    }
     const int tank = addTank(QStringLiteral("Amazonas 240 l"));
     const QDate today = QDate::currentDate();
     addStock(tank, QDateTime(today.addDays(-10), QTime(10, 0)));
@@ -1441,4 +1453,90 @@ TEST_F(MainTreesTest, Screenshot)
         ASSERT_TRUE(pageSettled(window->CurrentInfoPage())) << "no page for " << node.toStdString();
     }
     EXPECT_TRUE(window->grab().save(file));
+}
+
+TEST_F(MainTreesTest, ChoosingALanguageTranslatesWhatIsOpenAtOnceAndIsKeptForTheNextStart)
+{
+    SetLanguagePackFile(QStringLiteral(FY_LANGUAGE_PACK));
+    start();
+    messages.shown.clear(); // the tests have no help folder beside the program
+    ASSERT_EQ(modules->dmFinnDB->GetLanguage(), kLanguageGerman); // the tests' system speaks German
+    const int tank = addTank(QStringLiteral("Amazonas"));
+    addStock(tank);
+    PostAppMsg(FYM_TANK_CHANGED, 0, 0);
+    idle();
+    window->SwitchView(apStock);
+    select(window->vtStock, stockNode(0));
+    TfrmHelp *help = TfrmHelp::ShowTopic(QStringLiteral(FY_HELP_FOLDER), 0);
+    ASSERT_NE(help, nullptr);
+    idle();
+    const auto messageButtons = [this] {
+        TfrmMessage message(*modules->dmMessages);
+        message.fill(QStringLiteral("?"), mtConfirmation, {mbYes, mbNo, mbCancel}, mbYes, 0);
+        QList<QPushButton *> buttons = message.findChildren<QPushButton *>();
+        std::sort(buttons.begin(), buttons.end(), [](QWidget *a, QWidget *b) {
+            return a->x() < b->x();
+        });
+        QStringList texts;
+        for (const QPushButton *button : buttons)
+            texts << button->text();
+        return texts;
+    };
+    const auto shown = [this] {
+        EXPECT_TRUE(pageSettled(window->FStockEditor));
+        window->vtStock->SetExpanded(stockNode(0), true);
+        return QStringList{
+            window->MainRibbon->tabText(0),
+            action("aIncreaseStock")->text(),
+            child<QAction>(QStringLiteral("miLanguage"))->text(),
+            window->vtStock->NodeCaption(stockNode(1)),
+            TfyPageDocument(window->FStockEditor->ShownHtml()).InnerHtml(QStringLiteral("TankLabel")),
+            TfrmHelp::Instance()->windowTitle(),
+            child<QPushButton>(QStringLiteral("btnAddEntry"))->text(),
+        };
+    };
+    const QStringList german = {QStringLiteral("&Start"),
+                                QStringLiteral("Besatz aufstocken"),
+                                QStringLiteral("Sprachen"),
+                                QStringLiteral("Fische"),
+                                QStringLiteral("Becken"),
+                                QStringLiteral("Finnory – Hilfe"),
+                                QStringLiteral("Buchung hinzufügen")};
+    const QStringList english = {QStringLiteral("&Home"),
+                                 QStringLiteral("Add livestock"),
+                                 QStringLiteral("Languages"),
+                                 QStringLiteral("Fish"),
+                                 QStringLiteral("Tank"),
+                                 QStringLiteral("Finnory – Help"),
+                                 QStringLiteral("Add booking")};
+    EXPECT_EQ(shown(), german);
+    EXPECT_EQ(messageButtons(),
+              (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein"), QStringLiteral("Abbrechen")}));
+
+    // Chosen from the menu: everything open speaks English at once, numbers and dates too.
+    child<QAction>(QStringLiteral("miLanguageEnglish"))->trigger();
+    idle();
+    EXPECT_EQ(modules->dmFinnDB->GetLanguage(), kLanguageEnglish);
+    EXPECT_TRUE(child<QAction>(QStringLiteral("miLanguageEnglish"))->isChecked());
+    EXPECT_FALSE(child<QAction>(QStringLiteral("miLanguageGerman"))->isChecked());
+    EXPECT_EQ(shown(), english);
+    EXPECT_EQ(messageButtons(),
+              (QStringList{QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel")}));
+    EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral("."));
+    EXPECT_EQ(FormatProgramText(177, 4.5), QStringLiteral("4.50 €"));
+    for (const auto &m : messages.shown)
+        ADD_FAILURE() << m.text.toStdString();
+
+    // Kept for the next start, and back again.
+    help->close();
+    stop();
+    start();
+    EXPECT_EQ(modules->dmFinnDB->GetLanguage(), kLanguageEnglish);
+    EXPECT_EQ(window->MainRibbon->tabText(0), QStringLiteral("&Home"));
+    EXPECT_TRUE(child<QAction>(QStringLiteral("miLanguageEnglish"))->isChecked());
+    child<QAction>(QStringLiteral("miLanguageGerman"))->trigger();
+    idle();
+    EXPECT_EQ(window->MainRibbon->tabText(0), QStringLiteral("&Start"));
+    EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral(","));
+    EXPECT_EQ(FormatProgramText(177, 4.5), QStringLiteral("4,50 €"));
 }

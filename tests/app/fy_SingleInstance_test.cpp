@@ -27,6 +27,9 @@ public:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
         env.insert(QStringLiteral("FIREBIRD_LOCK"), home + QStringLiteral("/lock"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // A system that does not speak German: the first start chooses English.
+        env.remove(QStringLiteral("LANGUAGE"));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         m_env = env;
         m_lock = home + QStringLiteral("/run/Finnory2.lock");
         m_settings = home + QStringLiteral("/config/Veltrano/Finnory.ini");
@@ -94,7 +97,7 @@ TEST(SingleInstance, SecondStartEndsAtOnceAndAKilledOwnerDoesNotBlock)
     EXPECT_EQ(third->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(third->exitCode(), 0);
     QSettings settings(run.settingsFile(), QSettings::IniFormat);
-    EXPECT_EQ(settings.value(QStringLiteral("2.0/GUILANG_ID")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(settings.value(QStringLiteral("2.0/GUILANG_ID")).toString(), QStringLiteral("2"));
 }
 
 TEST(SingleInstance, EndingTheSessionEndsAStartThatShowsAnError)

@@ -8,6 +8,8 @@
 #include "events/frm_ConfigEventFrm.h"
 #include "settings/FinnProperties.h"
 #include "tanks/fy_TankMath.h"
+#include "texts/fy_Languages.h"
+#include "ui/fy_Application.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -362,4 +364,35 @@ TEST_F(EventDialogTest, NamedEventsAreEditedInPlaceAndAMovedDayIsRefreshed)
         EXPECT_TRUE(posted.of(FYM_EVENT_CHANGED).empty());
     }
     EXPECT_EQ(stored(), 2);
+}
+
+TEST_F(EventDialogTest, AValueTypedInEitherLanguageIsStoredAsTheSameNumber)
+{
+    TWaterProperties(Config()).setSimpleWater(true);
+    struct Case
+    {
+        int language;
+        const char *typed;
+    };
+    const Case cases[] = {{kLanguageGerman, "4,5"}, {kLanguageEnglish, "4.5"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        TfyApplication::ApplyLanguageLocale(c.language);
+        auto form = open(newRecord(etWaterMeasurement));
+        auto &f = frame<TfraConfigEventWaterMeasuring>(*form);
+        f.ValueEdit(QStringLiteral("PH"), TfraConfigEventWaterMeasuring::wpSimple)
+            ->setText(QString::fromLatin1(c.typed));
+        f.dpDate->setDate(kDay);
+        ASSERT_TRUE(pressOk(*form));
+        const QString ph = QStringLiteral("select ph from vw_water_measuring where event_id = %1");
+        EXPECT_DOUBLE_EQ(scalar(ph.arg(f.Record().EventId)).toDouble(), 4.5);
+    }
+    // In English a comma is no decimal mark: refused, never read as 45.
+    auto form = open(newRecord(etWaterMeasurement));
+    auto &f = frame<TfraConfigEventWaterMeasuring>(*form);
+    f.ValueEdit(QStringLiteral("PH"), TfraConfigEventWaterMeasuring::wpSimple)
+        ->setText(QStringLiteral("4,5"));
+    EXPECT_FALSE(pressOk(*form));
+    EXPECT_EQ(stored(), 2);
+    TfyApplication::ApplyLanguageLocale(kLanguageGerman);
 }

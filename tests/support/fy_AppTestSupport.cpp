@@ -37,7 +37,10 @@ QString UseTestLanguagePack()
                                         "frmMain.windowTitle=Finnory Aquaristik\r\n";
         QFile out(file);
         if (out.open(QIODevice::WriteOnly))
-            out.write(BuildLanguagePack({{"GUITrans_DE", translations}, {"ProgramText_DE", programTexts}}));
+            out.write(BuildLanguagePack({{"GUITrans_DE", translations},
+                                         {"ProgramText_DE", programTexts},
+                                         {"GUITrans_EN", "frmProbe.lblName.text=Tank name\r\n"},
+                                         {"ProgramText_EN", "210 Database %s\r\n"}}));
         return file;
     }();
     SetLanguagePackFile(path);

@@ -3,6 +3,7 @@
 // so that no test touches the user's own settings.
 
 #include "settings/fy_Config.h"
+#include "texts/fy_Languages.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -24,5 +25,7 @@ int main(int argc, char **argv)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // A first start picks its language from the system: the tests run as on a German one.
+    SetSystemLocale(QLocale(QLocale::German, QLocale::Germany));
     return RUN_ALL_TESTS();
 }

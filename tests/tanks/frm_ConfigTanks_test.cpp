@@ -79,12 +79,12 @@ TEST_F(TankFormsTest, TankDialogRefusesAnEmptyOrTakenNameAndBadDimensionsAtTheFi
         {"negative length",
          QStringLiteral("Tanganjika"),
          QStringLiteral("-5"),
-         QStringLiteral("T417:L (cm)|999999")},
+         QStringLiteral("T417:T1117|999999")},
         {"length no number",
          QStringLiteral("Tanganjika"),
          QStringLiteral("6x"),
-         QStringLiteral("T417:L (cm)|999999")},
-        {"length empty", QStringLiteral("Tanganjika"), QString(), QStringLiteral("T417:L (cm)|999999")},
+         QStringLiteral("T417:T1117|999999")},
+        {"length empty", QStringLiteral("Tanganjika"), QString(), QStringLiteral("T417:T1117|999999")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,5 +1,6 @@
 #include "core/fy_Error.h"
 #include "texts/fy_LanguagePack.h"
+#include "texts/fy_Languages.h"
 #include "texts/fy_Windows1252.h"
 
 #include <QCoreApplication>
@@ -142,4 +143,46 @@ TEST(PackBuilder, WritesRecordsAndRefusesWhatTheCodePageLacks)
     EXPECT_EQ(builder.exitCode(), 1);
     EXPECT_TRUE(
         QString::fromLocal8Bit(builder.readAllStandardError()).contains(broken + QStringLiteral(":2")));
+}
+
+TEST(LanguagePack, RecordsBelongToTheLanguageTheirNameTags)
+{
+    struct Case
+    {
+        const char *name;
+        int language;
+    };
+    const Case cases[] = {
+        {"ProgramText.en", kLanguageEnglish},
+        {"ProgramText.EN.programtexts_app", kLanguageEnglish},
+        {"ProgramText_DE_programtexts", kLanguageGerman},
+        {"ProgramText.de", kLanguageGerman},
+        // The packs of German alone named no language, or named their records freely.
+        {"ProgramText", kLanguageGerman},
+        {"MoreProgramTextsHere", kLanguageGerman},
+        {"ProgramText_Extra", kLanguageGerman},
+        // A language the program does not speak belongs to none.
+        {"ProgramText.fr", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RecordLanguage(QByteArrayView(c.name), kProgramTextKind), c.language);
+    }
+
+    const QByteArray pack = BuildLanguagePack({
+        {"ProgramText.de.a", "10 Ja"},
+        {"ProgramText.en.a", "10 Yes"},
+        {"ProgramText.de.b", "11 Nein"},
+        {"ProgramText.en.b", "11 No"},
+    });
+    EXPECT_EQ(TfyLanguagePack::extractRaw(pack, kProgramTextKind, {}, kLanguageGerman), "10 Ja\r\n11 Nein");
+    EXPECT_EQ(TfyLanguagePack::extractRaw(pack, kProgramTextKind, {}, kLanguageEnglish), "10 Yes\r\n11 No");
+    // Cut inside the last English record: German is whole, English is damaged.
+    const QByteArray cut = pack.chopped(4);
+    EXPECT_EQ(TfyLanguagePack::extractRaw(cut, kProgramTextKind, {}, kLanguageGerman), "10 Ja\r\n11 Nein");
+    EXPECT_THROW(TfyLanguagePack::extractRaw(cut, kProgramTextKind, {}, kLanguageEnglish), TfyError);
+    bool found = true;
+    TfyLanguagePack::extractRaw(
+        BuildLanguagePack({{"ProgramText.de", "10 Ja"}}), kProgramTextKind, {}, kLanguageEnglish, &found);
+    EXPECT_FALSE(found);
 }

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 /// A component with the kinds of property that plain widgets lack.
 class TfyTestPanel : public QObject
@@ -120,7 +121,8 @@ TEST(Translator, AppliesTheComponentsLines)
 {
     QTemporaryDir dir;
     const TfyTranslationStore store(writePack(dir, QString::fromUtf16(kTranslations)));
-    EXPECT_EQ(store.lines(1), store.lines(2));
+    // A pack of German records alone, as the packs before English: German, and no English.
+    EXPECT_TRUE(store.lines(2).isEmpty());
     EXPECT_EQ(store.lines(1).size(), 24);
     EXPECT_TRUE(store.lines(3).isEmpty());
 
@@ -151,6 +153,8 @@ TEST(Translator, AppliesTheComponentsLines)
     EXPECT_EQ(edit.lblName->text(), QStringLiteral("design"));
 
     store.translate(2, &edit.form);
+    EXPECT_EQ(edit.form.windowTitle(), QStringLiteral("design"));
+    store.translate(1, &edit.form);
     EXPECT_EQ(edit.form.windowTitle(), QStringLiteral("Becken bearbeiten"));
     EXPECT_EQ(edit.lblName->text(), QStringLiteral("Anderer Name"));
     EXPECT_EQ(tank.lblName->text(), QStringLiteral("Name"));
@@ -183,6 +187,41 @@ TEST(Translator, CommaText)
         SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
         EXPECT_EQ(ParseCommaText(QString::fromUtf16(c.text)), c.items);
     }
+}
+
+TEST(Translator, EachLanguageFromItsOwnRecords)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("language.pack"));
+    const QByteArray pack = BuildLanguagePack({
+        {"GUITrans.de.guitrans", "frmTank.windowTitle=Becken\r\nfrmTank.lblName.text=Name des Beckens"},
+        {"ProgramText.de.programtexts", "10 Ja"},
+        {"ProgramText.en.programtexts", "10 Yes"},
+        {"GUITrans.en.guitrans", "frmTank.windowTitle=Tank\r\nfrmTank.lblName.text=Tank name"},
+    });
+    auto write = [&path](const QByteArray &bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(pack);
+    {
+        const TfyTranslationStore store(path);
+        TfyTestForm tank(QStringLiteral("frmTank"));
+        // Back and forth: each language sets every caption the other one set.
+        for (const auto &[language, title, name] : {std::tuple{2, "Tank", "Tank name"},
+                                                    std::tuple{1, "Becken", "Name des Beckens"},
+                                                    std::tuple{2, "Tank", "Tank name"}}) {
+            store.translate(language, &tank.form);
+            EXPECT_EQ(tank.form.windowTitle(), QString::fromLatin1(title));
+            EXPECT_EQ(tank.lblName->text(), QString::fromLatin1(name));
+        }
+    }
+    // The English record at the end cut short: German stays whole, English translates nothing.
+    write(pack.chopped(3));
+    const TfyTranslationStore store(path);
+    EXPECT_EQ(store.lines(1).size(), 2);
+    EXPECT_TRUE(store.lines(2).isEmpty());
 }
 
 TEST(Translator, DamagedPackRaises)

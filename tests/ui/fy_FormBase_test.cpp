@@ -261,8 +261,8 @@ TEST_F(FormBaseTest, TranslatedWhenLoadedAndWhenTheLanguageChanges)
     GlobalVarNames().SetValueByName(GUILANG_ID, 2);
     EXPECT_EQ(form->lblName->text(), QStringLiteral("changed")); // posted, not yet delivered
     QCoreApplication::processEvents();
-    EXPECT_EQ(form->lblName->text(), QStringLiteral("Name des Beckens"));
-    EXPECT_EQ(frame.lblName->text(), QStringLiteral("Name des Beckens"));
+    EXPECT_EQ(form->lblName->text(), QStringLiteral("Tank name"));
+    EXPECT_EQ(frame.lblName->text(), QStringLiteral("Tank name"));
 }
 
 TEST_F(FormBaseTest, UnregisteredLanguageValueStopsTheWindow)
