@@ -40,21 +40,21 @@ struct TCardField
     int column;
     int cardColumn;
     int line;
-    const char *caption;
+    int caption; // program text; 0 for none
 };
 
 const TCardField kCardFields[] = {
-    {Col::FCgColFirstName, 0, 0, "Name"},
-    {Col::FCgColLastName, 0, 1, nullptr},
-    {Col::FCgColFirma, 0, 2, "Firma"},
-    {Col::FCgColStreet, 1, 0, "Adresse"},
-    {Col::FCgColCity, 1, 1, nullptr},
-    {Col::FCgColContry, 1, 2, "Land"},
-    {Col::FCgColTel1, 2, 0, "Telefon"},
-    {Col::FCgColTel2, 2, 1, nullptr},
-    {Col::FCgColHandy, 2, 2, "Handy"},
-    {Col::FCgColEMail, 3, 0, "E-Mail"},
-    {Col::FCgColWWW, 3, 2, "Homepage"},
+    {Col::FCgColFirstName, 0, 0, 1141},
+    {Col::FCgColLastName, 0, 1, 0},
+    {Col::FCgColFirma, 0, 2, 562},
+    {Col::FCgColStreet, 1, 0, 565},
+    {Col::FCgColCity, 1, 1, 0},
+    {Col::FCgColContry, 1, 2, 568},
+    {Col::FCgColTel1, 2, 0, 569},
+    {Col::FCgColTel2, 2, 1, 0},
+    {Col::FCgColHandy, 2, 2, 570},
+    {Col::FCgColEMail, 3, 0, 571},
+    {Col::FCgColWWW, 3, 2, 572},
 };
 
 /// The designed widths of the card's four columns, the least each gets.
@@ -82,8 +82,8 @@ QRect fieldRect(const QRect &card, const QFontMetrics &metrics, const QModelInde
     for (const TCardField &field : kCardFields) {
         const QString value = index.model()->index(index.row(), field.column).data().toString();
         int width = metrics.horizontalAdvance(value) + 2;
-        if (field.caption)
-            width = std::max(width, metrics.horizontalAdvance(QString::fromUtf8(field.caption)) + 4);
+        if (field.caption != 0)
+            width = std::max(width, metrics.horizontalAdvance(GetProgramText(field.caption)) + 4);
         need[field.cardColumn] = std::max(need[field.cardColumn], width);
     }
     const int room = card.width() - 2 * kMargin - (kCardColumns - 1) * kColumnGap;
@@ -136,14 +136,14 @@ public:
         const QFontMetrics metrics(option.font);
         for (const TCardField &f : kCardFields) {
             const QRect r = fieldRect(card, metrics, index, f);
-            if (f.caption) {
+            if (f.caption != 0) {
                 QFont bold = option.font;
                 bold.setBold(true);
                 painter->setFont(bold);
                 painter->setPen(text);
                 painter->drawText(r.translated(0, -r.height()),
                                   Qt::AlignLeft | Qt::AlignVCenter,
-                                  QString::fromUtf8(f.caption));
+                                  GetProgramText(f.caption));
             }
             QFont font = option.font;
             font.setUnderline(f.column == Col::FCgColEMail || f.column == Col::FCgColWWW);

@@ -115,9 +115,9 @@ QVariant TfyExpensesModel::headerData(int section, Qt::Orientation orientation, 
     case NxColDate:
         return GetProgramText(109);
     case NxColTitle:
-        return QStringLiteral("Titel");
+        return GetProgramText(1145);
     case NxColSum:
-        return QStringLiteral("Betrag");
+        return GetProgramText(576);
     default:
         return {};
     }

@@ -70,7 +70,7 @@ QColor colorFromValue(quint32 value)
 
 [[noreturn]] void invalidColor(const QString &text)
 {
-    throw TfyConvertError(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
+    throw TfyConvertError(FormatProgramText(1146, text));
 }
 
 const QString KeyFotoEnabled = QStringLiteral("KeyFotoEnabled");

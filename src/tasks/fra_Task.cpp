@@ -381,7 +381,8 @@ QString TfraTask::TasksAsHtml() const
 {
     const QLocale locale;
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">"
-                                  "<tr><th></th><th>Betreff</th><th>Fällig am</th></tr>");
+                                  "<tr><th></th><th>%1</th><th>%2</th></tr>")
+                       .arg(GetProgramText(542).toHtmlEscaped(), GetProgramText(1140).toHtmlEscaped());
     for (const TTaskRec &task : m_model->rows()) {
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
                     .arg(task.Finished ? QStringLiteral("&#10003;") : QString(),

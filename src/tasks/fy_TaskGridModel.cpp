@@ -157,7 +157,7 @@ QVariant TfyTaskGridModel::headerData(int section, Qt::Orientation orientation, 
     case FTgColSubject:
         return GetProgramText(542);
     case FTgColDate:
-        return QStringLiteral("Fällig am");
+        return GetProgramText(1140);
     default:
         return QString();
     }

@@ -122,7 +122,7 @@ TfrmWater::TfrmWater(TdmSpecies &dm, QWidget *parent)
     QStringList groups{QString(), QString()};
     QStringList units{QString(), QString()};
     for (const TWaterTypeParam &param : WaterTypeParams()) {
-        groups << QString::fromUtf8(param.headerCaption);
+        groups << GetProgramText(param.headerCaption);
         units << QString::fromUtf8(param.unit) << QString::fromUtf8(param.unit);
     }
     HeaderGrid = headerRow(this, "HeaderGrid", groups);
@@ -472,7 +472,7 @@ TfrmWaterDetail::TfrmWaterDetail(TfrmWater &window, const QString &caption)
     int shown = 0;
     for (int i = 0; i < kWaterTypeParamCount; ++i) {
         const TWaterTypeParam &param = WaterTypeParams()[size_t(i)];
-        auto *group = new QGroupBox(QString::fromUtf8(param.groupCaption), this);
+        auto *group = new QGroupBox(GetProgramText(param.groupCaption), this);
         group->setObjectName(QStringLiteral("gb") + QLatin1String(param.name));
         auto *groupLayout = new QHBoxLayout(group);
         const auto addEdit = [&](const QString &prefix, const QString &label) {
@@ -546,11 +546,11 @@ bool TfrmWaterDetail::readValues(std::array<QVariant, 2 * kWaterTypeParamCount> 
         if (!gbParams[size_t(i)]->isVisibleTo(this))
             continue;
         const TWaterTypeParam &param = WaterTypeParams()[size_t(i)];
-        const QString caption = QString::fromUtf8(param.groupCaption);
+        const QString caption = GetProgramText(param.groupCaption);
         std::optional<double> read[2];
         for (int side = 0; side < 2; ++side) {
             QLineEdit *field = side == 0 ? edMin[size_t(i)] : edMax[size_t(i)];
-            const QString name = caption + (side == 0 ? QStringLiteral(" (Min)") : QStringLiteral(" (Max)"));
+            const QString name = FormatProgramText(side == 0 ? 1143 : 1144, caption);
             const TWaterValue value = ParseWaterValue(field->text(), param.whole);
             switch (value.error) {
             case TWaterValueError::None:

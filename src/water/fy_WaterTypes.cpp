@@ -2,6 +2,7 @@
 
 #include "db/fy_IBQuery.h"
 #include "species/dm_Species.h"
+#include "texts/fy_ProgramTexts.h"
 
 #include <QLocale>
 
@@ -15,21 +16,21 @@ constexpr double kMaxDecimal = 9999999.99;
 const std::array<TWaterTypeParam, kWaterTypeParamCount> &WaterTypeParams()
 {
     static const std::array<TWaterTypeParam, kWaterTypeParamCount> params = {{
-        {"PH", "pH-Wert", "pH-Wert", "", true, false},
-        {"GH", "Gesamthärte (GH)", "Gesamthärte (dGH)", "° dGH ", true, true},
-        {"KH", "Karbonathärte (KH)", "Karbonathärte (dKH)", "° dKH ", true, true},
-        {"T", "Temperatur", "Temperatur (° C)", "° C ", true, false},
-        {"NO2", "Nitrit (NO2)", "Nitrit (NO2)", "mg/l ", true, false},
-        {"NO3", "Nitrat (NO3)", "Nitrat (NO3)", "mg/l ", true, false},
-        {"CO2", "Kohlendioxid (CO2)", "Kohlendioxid (CO2)", "mg/l ", false, false},
-        {"O2", "Sauerstoff (O2)", "Sauerstoff (O2)", "mg/l ", false, false},
-        {"CL", "Chlor (Cl)", "Chlor (CL)", "mg/l ", false, false},
-        {"CU", "Kupfer (Cu)", "Kupfer (Cu)", "mg/l ", false, false},
-        {"FE", "Eisen (Fe)", "Eisen (Fe)", "mg/l ", false, false},
-        {"NH3", "G. Ammoniak (NH3)", "Ges. Ammoniak (NH3)", "mg/l ", false, false},
-        {"PO4", "Phosphat (PO4)", "Phosphat (PO4)", "mg/l ", false, false},
-        {"SIO2", "Silikat (SiO2)", "Silikat (SiO2)", "mg/l ", false, false},
-        {"CONDUCTANCE", "Leitwert (G)", "Leitwert (G)", "µS/cm ", false, false},
+        {"PH", 1150, 1150, "", true, false},
+        {"GH", 1151, 1152, "° dGH ", true, true},
+        {"KH", 1153, 1154, "° dKH ", true, true},
+        {"T", 1155, 1156, "° C ", true, false},
+        {"NO2", 1157, 1157, "mg/l ", true, false},
+        {"NO3", 1158, 1158, "mg/l ", true, false},
+        {"CO2", 1159, 1159, "mg/l ", false, false},
+        {"O2", 1160, 1160, "mg/l ", false, false},
+        {"CL", 1161, 1162, "mg/l ", false, false},
+        {"CU", 1163, 1163, "mg/l ", false, false},
+        {"FE", 1164, 1164, "mg/l ", false, false},
+        {"NH3", 1165, 1166, "mg/l ", false, false},
+        {"PO4", 1167, 1167, "mg/l ", false, false},
+        {"SIO2", 1168, 1168, "mg/l ", false, false},
+        {"CONDUCTANCE", 1169, 1169, "µS/cm ", false, false},
     }};
     return params;
 }
@@ -171,7 +172,7 @@ QVariant TfyWaterTypeModel::headerData(int section, Qt::Orientation orientation,
     if (section == colAssigned)
         return QStringLiteral("*");
     if (section == colTitle)
-        return QStringLiteral("Titel");
+        return GetProgramText(1145);
     return (section - colFirstParam) % 2 == 0 ? QStringLiteral("min") : QStringLiteral("max");
 }
 

@@ -13,12 +13,12 @@ class TfyIBQuery;
 /// One water parameter of a water type: the column pair MIN_<name> / MAX_<name>.
 struct TWaterTypeParam
 {
-    const char *name;          // PH, GH ...
-    const char *headerCaption; // over the two grid columns
-    const char *groupCaption;  // the dialog's group box
-    const char *unit;          // footer of both grid columns; empty for pH
-    bool alwaysShown;          // also in the simple form
-    bool whole;                // stored as a whole number
+    const char *name;  // PH, GH ...
+    int headerCaption; // program text over the two grid columns
+    int groupCaption;  // program text of the dialog's group box
+    const char *unit;  // footer of both grid columns; empty for pH
+    bool alwaysShown;  // also in the simple form
+    bool whole;        // stored as a whole number
 };
 
 constexpr int kWaterTypeParamCount = 15;

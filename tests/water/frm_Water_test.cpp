@@ -245,9 +245,10 @@ TEST_F(WaterTypesTest, BadInputIsRefusedAtTheField)
     };
     const Case cases[] = {
         {"empty title", "edTitle", "   ", "T46"},
-        {"min above max", "edMinPH", "8", "T648:pH-Wert"},
-        {"not a number", "edMaxNO3", "viel", "T645:Nitrat (NO3) (Max)"},
-        {"whole number", "edMinKH", "4,5", "T646:Karbonathärte (dKH) (Min)"},
+        // The field is named by its group (1150 pH, 1158 nitrate, 1154 carbonate hardness) and side.
+        {"min above max", "edMinPH", "8", "T648:T1150"},
+        {"not a number", "edMaxNO3", "viel", "T645:T1144:T1158"},
+        {"whole number", "edMinKH", "4,5", "T646:T1143:T1154"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
