@@ -149,6 +149,12 @@ void TfraExpenses::Reload()
     m_model->setEntries(m_dm.GetExpenses(m_kind, m_from, m_to));
 }
 
+void TfraExpenses::Translate(int oldLanguage, int newLanguage)
+{
+    TfyFrame::Translate(oldLanguage, newLanguage);
+    updateFooter();
+}
+
 void TfraExpenses::updateFooter()
 {
     lblSum->setText(GetProgramText(578) + QStringLiteral(": ")

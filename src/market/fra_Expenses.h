@@ -36,6 +36,8 @@ public:
     QDate RangeTo() const { return m_to; }
     /// Reads the entries of the kind and range again.
     void Reload();
+    /// The sum below the list is worded again with the rest of the frame.
+    void Translate(int oldLanguage, int newLanguage) override;
 
     int RowCount() const;
     int SelectedCount() const;

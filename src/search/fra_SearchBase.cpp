@@ -44,7 +44,8 @@ QString setting(const char *name)
 
 QCheckBox *newCheckBox(QWidget *parent, const char *name, int text)
 {
-    auto *box = new QCheckBox(GetProgramText(text), parent);
+    auto *box = new QCheckBox(parent);
+    BindProgramText(box, "text", text);
     box->setObjectName(QString::fromLatin1(name));
     return box;
 }
@@ -104,7 +105,8 @@ TfraSearchBase::TfraSearchBase(QWidget *parent, const QString &name)
     : TfyFrame(parent, name)
 {
     m_layout = new QVBoxLayout(this);
-    auto *label = new QLabel(GetProgramText(TxtSearchFor), this);
+    auto *label = new QLabel(this);
+    BindProgramText(label, "text", TxtSearchFor);
     label->setObjectName(QStringLiteral("lbSearch"));
     cmbSearch = new QComboBox(this);
     cmbSearch->setObjectName(QStringLiteral("cmbSearch"));
@@ -115,7 +117,8 @@ TfraSearchBase::TfraSearchBase(QWidget *parent, const QString &name)
     m_layout->addWidget(label);
     m_layout->addWidget(cmbSearch);
 
-    gbSearchOptions = new QGroupBox(GetProgramText(TxtOptions), this);
+    gbSearchOptions = new QGroupBox(this);
+    BindProgramText(gbSearchOptions, "title", TxtOptions);
     gbSearchOptions->setObjectName(QStringLiteral("gbSearchOptions"));
     m_optionsLayout = new QVBoxLayout(gbSearchOptions);
     chbCaseSensetiv = newCheckBox(gbSearchOptions, "chbCaseSensetiv", TxtCaseSensitive);

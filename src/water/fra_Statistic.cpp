@@ -167,9 +167,10 @@ TfraStatistic::TfraStatistic(TdmStatistic &power, TfyConnection &db, TfraStatist
     WaterMeasuringGrid->setObjectName(QStringLiteral("WaterMeasuringGrid"));
     PowerDBChart->setObjectName(QStringLiteral("PowerDBChart"));
     NxPowerGrid->setObjectName(QStringLiteral("NxPowerGrid"));
-    WaterChangingDBChart->setChart(newChart(GetProgramText(126)));
-    WaterMeasuringDBChart->setChart(newChart(GetProgramText(156)));
-    PowerDBChart->setChart(newChart(GetProgramText(414)));
+    WaterChangingDBChart->setChart(newChart(QString()));
+    WaterMeasuringDBChart->setChart(newChart(QString()));
+    PowerDBChart->setChart(newChart(QString()));
+    wordChartTitles();
     PowerDBChart->chart()->legend()->hide();
     WaterChangingDBChart->chart()->legend()->hide();
 
@@ -443,7 +444,7 @@ void TfraStatistic::loadWaterChanges()
     m_volumeFooter->setText(FormatProgramText(178, QString::number(total)));
 
     QChart *chart = WaterChangingDBChart->chart();
-    auto *set = new QBarSet(QStringLiteral("Liter"));
+    auto *set = new QBarSet(GetProgramText(804));
     QStringList categories;
     double high = 0;
     for (const auto &[day, litres] : days) {
@@ -457,7 +458,7 @@ void TfraStatistic::loadWaterChanges()
     auto *xAxis = new QBarCategoryAxis;
     xAxis->setTitleText(GetProgramText(109));
     xAxis->append(categories);
-    auto *yAxis = valueAxis(QStringLiteral("Liter"), 0, high);
+    auto *yAxis = valueAxis(GetProgramText(804), 0, high);
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
     series->attachAxis(xAxis);
@@ -505,13 +506,13 @@ void TfraStatistic::loadPower()
     QChart *chart = PowerDBChart->chart();
     auto *series = new QLineSeries;
     series->setObjectName(QStringLiteral("KWH"));
-    series->setName(QStringLiteral("kWh pro Tag"));
+    series->setName(GetProgramText(1142));
     series->setColor(Qt::red);
     series->setPointsVisible(false);
     chart->addSeries(series);
-    auto *xAxis = dateAxis(QStringLiteral("Datum"), qint64(points.front().x()), qint64(points.back().x()));
+    auto *xAxis = dateAxis(GetProgramText(109), qint64(points.front().x()), qint64(points.back().x()));
     auto *yAxis = new QValueAxis;
-    yAxis->setTitleText(QStringLiteral("kWh pro Tag"));
+    yAxis->setTitleText(GetProgramText(1142));
     yAxis->setRange(0, high > 0 ? high + 1 : 1);
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
@@ -546,7 +547,8 @@ void TfraStatistic::AppMsg(TfyAppMsg message, int wParm, int lParm)
             Reload();
         break;
     case FYM_GUI_LANGUAGE_CHANGED:
-        // Titles, dates and numbers of the chart and table are worded when they are drawn.
+        // Axes, dates and numbers of the chart and table are worded when they are drawn.
+        wordChartTitles();
         if (m_tank > 0)
             Reload();
         break;
@@ -564,6 +566,13 @@ void TfraStatistic::AppMsg(TfyAppMsg message, int wParm, int lParm)
     default:
         break;
     }
+}
+
+void TfraStatistic::wordChartTitles()
+{
+    WaterChangingDBChart->chart()->setTitle(GetProgramText(126));
+    WaterMeasuringDBChart->chart()->setTitle(GetProgramText(156));
+    PowerDBChart->chart()->setTitle(GetProgramText(414));
 }
 
 bool TfraStatistic::CanNewPowerEntry() const

@@ -98,6 +98,7 @@ private:
     void loadWaterChanges();
     void loadPower();
     void recolour();
+    void wordChartTitles();
     void askSavePng();
     void askExportCsv();
     int selectedPowerRow() const;

@@ -71,6 +71,14 @@ TfraStatisticEdit::TfraStatisticEdit(QWidget *parent)
     Loaded();
 }
 
+void TfraStatisticEdit::Translate(int oldLanguage, int newLanguage)
+{
+    TfyFrame::Translate(oldLanguage, newLanguage);
+    m_params.Rebuild();
+    for (QCheckBox *check : m_checks)
+        check->setText(m_params.Label(check->objectName()));
+}
+
 QString TfraStatisticEdit::settingName(const QString &control) const
 {
     return objectName() + QLatin1Char('\\') + control;

@@ -33,6 +33,8 @@ public:
     bool ShowBand() const;
     /// Shows the page of the statistic kind (1 water changes, 2 measurements, 3 electricity).
     void ShowPage(int kind);
+    /// Words the parameters' names again, as they follow the language.
+    void Translate(int oldLanguage, int newLanguage) override;
 
     QStackedWidget *pcEdit;
     QRadioButton *rbExtrapolate;

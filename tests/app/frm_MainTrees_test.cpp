@@ -13,6 +13,7 @@
 #include "market/dm_Market.h"
 #include "market/fra_Contact.h"
 #include "market/fra_Expenses.h"
+#include "market/fy_ExpensesModel.h"
 #include "pages/fy_InfoPages.h"
 #include "pages/fy_PageHtml.h"
 #include "species/frm_ConfigSpecies.h"
@@ -20,23 +21,31 @@
 #include "species/fy_SpeciesTreeView.h"
 #include "stock/fy_StockTreeView.h"
 #include "tasks/fra_Task.h"
+#include "tasks/fy_TaskGridModel.h"
 #include "texts/fy_Languages.h"
 #include "texts/fy_ProgramTexts.h"
 #include "texts/fy_Translator.h"
 #include "ui/frm_Help.h"
 #include "ui/frm_Message.h"
+#include "water/fra_Statistic.h"
+#include "water/fra_StatisticEdit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -1539,4 +1548,96 @@ TEST_F(MainTreesTest, ChoosingALanguageTranslatesWhatIsOpenAtOnceAndIsKeptForThe
     EXPECT_EQ(window->MainRibbon->tabText(0), QStringLiteral("&Start"));
     EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral(","));
     EXPECT_EQ(FormatProgramText(177, 4.5), QStringLiteral("4,50 €"));
+}
+
+TEST_F(MainTreesTest, FramesOfTheMainWindowSpeakTheLanguageChosenWhileTheyAreOpen)
+{
+    SetLanguagePackFile(QStringLiteral(FY_LANGUAGE_PACK));
+    start();
+    messages.shown.clear(); // the tests have no help folder beside the program
+    const int tank = addTank(QStringLiteral("Amazonas"));
+    PostAppMsg(FYM_TANK_CHANGED, 0, 0);
+    idle();
+    window->SwitchView(apTask);
+    idle();
+    ASSERT_EQ(GlobalVarNames().GetIdByName(GUILANG_ID), kLanguageGerman);
+    ASSERT_GT(tank, 0);
+
+    struct Place
+    {
+        const char *name;
+        std::function<QString()> shown;
+        QString german;
+        QString english;
+    };
+    const auto header = [](QTableView *view, int column) {
+        return view->model()->headerData(column, Qt::Horizontal).toString();
+    };
+    const std::vector<Place> places = {
+        {"task list, due column",
+         [&] {
+             return header(window->fraTask->FTaskGrid, TfyTaskGridModel::FTgColDate);
+         },
+         QStringLiteral("Fällig am"),
+         QStringLiteral("Due on")},
+        {"task printout",
+         [&] {
+             return window->fraTask->TasksAsHtml()
+                 .section(QStringLiteral("<th>"), 3, 3)
+                 .section(QStringLiteral("</th>"), 0, 0);
+         },
+         QStringLiteral("Fällig am"),
+         QStringLiteral("Due on")},
+        {"expenses, title column",
+         [&] {
+             return header(window->fraExpenses->grdExpenses, TfyExpensesModel::NxColTitle);
+         },
+         QStringLiteral("Titel"),
+         QStringLiteral("Title")},
+        {"expenses, amount column",
+         [&] {
+             return header(window->fraExpenses->grdExpenses, TfyExpensesModel::NxColSum);
+         },
+         QStringLiteral("Betrag"),
+         QStringLiteral("Amount")},
+        {"expenses, sum",
+         [&] {
+             return window->fraExpenses->lblSum->text().section(QLatin1Char(':'), 0, 0);
+         },
+         QStringLiteral("Summe"),
+         QStringLiteral("Total")},
+        {"statistics, chart title",
+         [&] {
+             return window->fraStatistic->WaterChangingDBChart->chart()->title();
+         },
+         QStringLiteral("Wasserwechsel"),
+         QStringLiteral("Water change")},
+        {"statistics, parameter list",
+         [&] {
+             return window->fraStatisticEdit->findChild<QCheckBox *>(QStringLiteral("T"))->text();
+         },
+         QStringLiteral("Temperatur (°C)"),
+         QStringLiteral("Temperature (°C)")},
+        {"statistics, parameter as the chart names it",
+         [&] {
+             return window->fraStatisticEdit->GetParamLabel(QStringLiteral("CONDUCTANCE"));
+         },
+         QStringLiteral("Leitwert (µS/cm)"),
+         QStringLiteral("Conductivity (µS/cm)")},
+    };
+    for (const Place &place : places)
+        EXPECT_EQ(place.shown(), place.german) << place.name;
+
+    child<QAction>(QStringLiteral("miLanguageEnglish"))->trigger();
+    idle();
+    ASSERT_EQ(modules->dmFinnDB->GetLanguage(), kLanguageEnglish);
+    for (const Place &place : places)
+        EXPECT_EQ(place.shown(), place.english) << place.name;
+
+    child<QAction>(QStringLiteral("miLanguageGerman"))->trigger();
+    idle();
+    for (const Place &place : places)
+        EXPECT_EQ(place.shown(), place.german) << place.name;
+    for (const auto &m : messages.shown)
+        ADD_FAILURE() << m.text.toStdString();
 }
