@@ -570,6 +570,9 @@ void TfraStatistic::AppMsg(TfyAppMsg message, int wParm, int lParm)
 
 void TfraStatistic::wordChartTitles()
 {
+    // A chart keeps the locale it was made with for the numbers of its axes.
+    for (QChartView *view : {WaterChangingDBChart, WaterMeasuringDBChart, PowerDBChart})
+        view->chart()->setLocale(QLocale());
     WaterChangingDBChart->chart()->setTitle(GetProgramText(126));
     WaterMeasuringDBChart->chart()->setTitle(GetProgramText(156));
     PowerDBChart->chart()->setTitle(GetProgramText(414));

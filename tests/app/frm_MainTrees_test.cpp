@@ -1612,6 +1612,12 @@ TEST_F(MainTreesTest, FramesOfTheMainWindowSpeakTheLanguageChosenWhileTheyAreOpe
          },
          QStringLiteral("Wasserwechsel"),
          QStringLiteral("Water change")},
+        {"statistics, numbers of the chart",
+         [&] {
+             return window->fraStatistic->WaterChangingDBChart->chart()->locale().decimalPoint();
+         },
+         QStringLiteral(","),
+         QStringLiteral(".")},
         {"statistics, parameter list",
          [&] {
              return window->fraStatisticEdit->findChild<QCheckBox *>(QStringLiteral("T"))->text();
