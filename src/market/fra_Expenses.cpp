@@ -3,6 +3,7 @@
 #include "core/fy_ProgramMessage.h"
 #include "market/frm_ConfigExpenses.h"
 #include "market/fy_ExpensesModel.h"
+#include "texts/fy_Languages.h"
 #include "texts/fy_ProgramTexts.h"
 #include "texts/fy_Translator.h"
 #include "ui/fy_Balloon.h"
@@ -153,6 +154,9 @@ void TfraExpenses::Translate(int oldLanguage, int newLanguage)
 {
     TfyFrame::Translate(oldLanguage, newLanguage);
     updateFooter();
+    // The date field keeps the format of the locale it was made with.
+    dteNewDate->setLocale(QLocale());
+    dteNewDate->setDisplayFormat(DateFormat());
 }
 
 void TfraExpenses::updateFooter()

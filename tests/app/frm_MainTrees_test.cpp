@@ -37,6 +37,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
@@ -1606,6 +1607,12 @@ TEST_F(MainTreesTest, FramesOfTheMainWindowSpeakTheLanguageChosenWhileTheyAreOpe
          },
          QStringLiteral("Summe"),
          QStringLiteral("Total")},
+        {"expenses, date of a new booking",
+         [&] {
+             return window->fraExpenses->findChild<QDateEdit *>()->displayFormat();
+         },
+         QStringLiteral("dd.MM.yyyy"),
+         QStringLiteral("dd/MM/yyyy")},
         {"statistics, chart title",
          [&] {
              return window->fraStatistic->WaterChangingDBChart->chart()->title();
