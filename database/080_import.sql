@@ -872,6 +872,37 @@ begin
 end^
 
 /*
+ * Counts the events of the tanks this import created by day and type, as the events' trigger does
+ * one by one for every other insert; the import's inserts leave it to this (ImportCountsLater).
+ */
+create procedure sp_imp_countevents
+as
+begin
+    rdb$set_context('USER_TRANSACTION', 'ImportCountsLater', null);
+    delete from event_day_count c
+     where exists (select 1 from import i where i.kind = 12 and i.is_new = 1 and i.dst_id = c.tank_id);
+    delete from event_type_count c
+     where exists (select 1 from import i where i.kind = 12 and i.is_new = 1 and i.dst_id = c.tank_id);
+    delete from event_tank_count c
+     where exists (select 1 from import i where i.kind = 12 and i.is_new = 1 and i.dst_id = c.tank_id);
+    insert into event_day_count (tank_id, created, cnt)
+    select e.tank_id, e.created, count(*)
+      from import i join events e on e.tank_id = i.dst_id
+     where i.kind = 12 and i.is_new = 1
+     group by e.tank_id, e.created;
+    insert into event_type_count (tank_id, type_id, cnt)
+    select e.tank_id, e.event_type_id, count(*)
+      from import i join events e on e.tank_id = i.dst_id
+     where i.kind = 12 and i.is_new = 1
+     group by e.tank_id, e.event_type_id;
+    insert into event_tank_count (tank_id, day_count, type_count)
+    select c.tank_id, count(*), (select count(*) from event_type_count t where t.tank_id = c.tank_id)
+      from import i join event_day_count c on c.tank_id = i.dst_id
+     where i.kind = 12 and i.is_new = 1
+     group by c.tank_id;
+end^
+
+/*
  * The diary of the tanks this import created: every event but the stock changes, which come with
  * the stock, with the rows that carry its details.
  */
@@ -908,8 +939,13 @@ declare variable redox decimal(9,2);
 declare variable cond decimal(9,2);
 declare variable event_id integer;
 declare variable article_id integer;
+declare variable last_tank integer = -1;
+declare variable new_tank integer;
+declare variable last_type integer = -1;
+declare variable new_type integer;
 begin
     src = db;
+    rdb$set_context('USER_TRANSACTION', 'ImportCountsLater', '1');
     for execute statement 'select e.tank_id, e.event_type_id, e.title, e.comment, e.created, a.content,
                                   d.name, c.filter_id, w.volume, x.name, iif(u.event_id is null, 0, 1),
                                   iif(m.event_id is null, 0, 1), m.ph, m.gh, m.kh, m.nh3, m.t, m.cl, m.fe,
@@ -923,17 +959,30 @@ begin
                                   left join event_user u on u.event_id = e.event_id
                                   left join event_water_measuring m on m.event_id = e.event_id
                             where e.event_type_id not in (1, 2)
-                            order by e.event_id'
+                            order by e.tank_id, e.event_id'
         on external data source :src
         into :tank_id, :type_id, :title, :cmt, :created, :content, :disease, :filter_id, :volume, :addition,
              :is_user, :measured, :ph, :gh, :kh, :nh3, :t, :cl, :fe, :co2, :cu, :no3, :no2, :po4, :o2, :sio2,
              :redox, :cond
     do
     begin
-        if (fn_imp_newtank(:tank_id) = 1) then
+        /* A tank's diary comes in one piece: its mapping is looked up once, not per event. */
+        if (tank_id <> last_tank) then
+        begin
+            new_tank = null;
+            select i.dst_id from import i where i.kind = 12 and i.src_id = :tank_id and i.is_new = 1
+              into :new_tank;
+            last_tank = tank_id;
+        end
+        if (type_id <> last_type) then
+        begin
+            new_type = fn_imp_id(13, :type_id);
+            last_type = type_id;
+        end
+        if (new_tank is not null) then
         begin
             insert into events (tank_id, event_type_id, title, comment, created)
-            values (fn_imp_id(12, :tank_id), fn_imp_id(13, :type_id), :title, :cmt, :created)
+            values (:new_tank, :new_type, :title, :cmt, :created)
             returning event_id, article_id into :event_id, :article_id;
             if (content is not null) then
                 update article a set a.content = :content where a.article_id = :article_id;
@@ -954,6 +1003,7 @@ begin
                         :no2, :po4, :o2, :sio2, :redox, :cond);
         end
     end
+    execute procedure sp_imp_countevents;
 end^
 
 /*

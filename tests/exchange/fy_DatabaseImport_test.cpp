@@ -169,16 +169,22 @@ QStringList wrongEventCounts(const QString &path)
     p.database = path;
     TfyConnection connection(p);
     connection.connect();
-    return rows(connection,
-                QStringLiteral(
-                    "select 'day', e.tank_id, e.created from events e group by e.tank_id, e.created "
-                    "having count(*) <> coalesce((select c.cnt from event_day_count c where c.tank_id = "
-                    "e.tank_id and c.created = e.created), 0) "
-                    "union all select 'type', e.tank_id, e.event_type_id from events e group by e.tank_id, "
-                    "e.event_type_id having count(*) <> coalesce((select c.cnt from event_type_count c "
-                    "where c.tank_id = e.tank_id and c.type_id = e.event_type_id), 0) "
-                    "union all select 'stale', c.tank_id, c.created from event_day_count c where not exists "
-                    "(select 1 from events e where e.tank_id = c.tank_id and e.created = c.created)"));
+    return rows(
+        connection,
+        QStringLiteral(
+            "select 'day', e.tank_id, e.created from events e group by e.tank_id, e.created "
+            "having count(*) <> coalesce((select c.cnt from event_day_count c where c.tank_id = "
+            "e.tank_id and c.created = e.created), 0) "
+            "union all select 'type', e.tank_id, e.event_type_id from events e group by e.tank_id, "
+            "e.event_type_id having count(*) <> coalesce((select c.cnt from event_type_count c "
+            "where c.tank_id = e.tank_id and c.type_id = e.event_type_id), 0) "
+            "union all select 'stale', c.tank_id, c.created from event_day_count c where not exists "
+            "(select 1 from events e where e.tank_id = c.tank_id and e.created = c.created) "
+            "union all select 'tank', t.tank_id, 0 from tanks t where (select count(distinct "
+            "e.created) from events e where e.tank_id = t.tank_id) is distinct from coalesce((select "
+            "c.day_count from event_tank_count c where c.tank_id = t.tank_id), 0) or (select "
+            "count(distinct e.event_type_id) from events e where e.tank_id = t.tank_id) is distinct "
+            "from coalesce((select c.type_count from event_tank_count c where c.tank_id = t.tank_id), 0)"));
 }
 
 QByteArray fileHash(const QString &path)
