@@ -3,7 +3,7 @@
  * from the other file through execute statement ... on external data source, whose name is only
  * ever the parameter db, never part of a statement's text. The program runs them in a fixed order
  * in one transaction; table import maps the other file's ids to the rows they became here, so later
- * steps find parents, tanks and species. It is cleared when the import commits.
+ * steps find parents, tanks and species.
  *
  * Nothing that must be unique is doubled: a species of the same Latin name, a family, genus,
  * biotope, water type, attribute, event type, catalogue entry (by key, else by name) or contact (by
@@ -16,9 +16,10 @@
  * kind: 1 biotope, 2 water type, 3 attribute, 4 family, 5 genus, 6 species, 7 contact, 8 filter,
  * 9 heater, 10 lamp, 11 misc, 12 tank, 13 event type, 14 stock version, 15 stock event,
  * 16 recurrence. dst_k/dst_f/dst_g carry the rest of a taxonomy key (a biotope's continent in dst_k,
- * a stock version's article in dst_k); is_new = 1 marks a row this import created.
+ * a stock version's article in dst_k); is_new = 1 marks a row this import created. Its rows belong to
+ * the import's transaction alone and end with it, also when it is rolled back.
  */
-create table import (
+create global temporary table import (
     kind   smallint not null,
     src_id integer not null,
     dst_id integer not null,
@@ -27,7 +28,7 @@ create table import (
     dst_g  integer,
     is_new smallint default 0 not null,
     constraint xpkimport primary key (kind, src_id)
-);
+) on commit delete rows;
 commit;
 
 set term ^ ;

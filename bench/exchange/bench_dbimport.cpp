@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -110,7 +111,20 @@ struct TFigures
 {
     std::vector<double> import;
     std::vector<double> gbak;
+    std::vector<double> importCpu; ///< of this process: the embedded engine runs in it
+    std::vector<double> gbakCpu;   ///< of the two gbak processes
 } g_figures;
+
+/// User and system CPU seconds of this process (who = RUSAGE_SELF) or its ended children.
+double cpuSeconds(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    auto seconds = [](const timeval &t) {
+        return double(t.tv_sec) + double(t.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 QString g_source;
 
@@ -150,10 +164,12 @@ void importDatabase(benchmark::State &state)
         auto pump = std::make_unique<TdmDataPump>(*connection);
         state.ResumeTiming();
 
+        const double cpu = cpuSeconds(RUSAGE_SELF);
         const auto start = std::chrono::steady_clock::now();
         pump->ImportDatabase(g_source, 31, 2);
         g_figures.import.push_back(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        g_figures.importCpu.push_back(cpuSeconds(RUSAGE_SELF) - cpu);
 
         state.PauseTiming();
         pump.reset();
@@ -260,6 +276,9 @@ int main(int argc, char **argv)
                     import / copy,
                     kGoalRatio,
                     import / copy <= kGoalRatio ? "" : "  OVER THE GOAL");
+        const double importCpu = median(g_figures.importCpu);
+        const double copyCpu = median(g_figures.gbakCpu);
+        std::printf("CPU: import %.2f s, gbak %.2f s, ratio %.2f\n", importCpu, copyCpu, importCpu / copyCpu);
     }
     return 0;
 }

@@ -132,7 +132,7 @@ const TImportStep kTaskSteps[] = {{297, "SP_IMP_TASK2"}};
 // clang-format on
 } // namespace
 
-QString TdmDataPump::readablePath(const QString &path)
+QString TdmDataPump::readablePath(const QString &path, std::unique_ptr<QTemporaryDir> &copyFolder)
 {
     const QFileInfo info(path);
     const QString absolute = info.absoluteFilePath();
@@ -141,9 +141,9 @@ QString TdmDataPump::readablePath(const QString &path)
         QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (info.isWritable() && (info.permissions() & anyWrite))
         return absolute;
-    m_sourceCopy = std::make_unique<QTemporaryDir>();
-    const QString copy = m_sourceCopy->filePath(QStringLiteral("import-source.fdb"));
-    if (!m_sourceCopy->isValid() || !QFile::copy(absolute, copy))
+    copyFolder = std::make_unique<QTemporaryDir>();
+    const QString copy = copyFolder->filePath(QStringLiteral("import-source.fdb"));
+    if (!copyFolder->isValid() || !QFile::copy(absolute, copy))
         throw TfyError(FormatProgramText(1082, QDir::toNativeSeparators(path), GetProgramText(301)));
     QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return copy;
@@ -171,7 +171,8 @@ TSourceVersion TdmDataPump::CheckSourceVersion(const QString &path, const QStrin
     case importsource::TFileState::Usable:
         break;
     }
-    const QString source = readablePath(path);
+    std::unique_ptr<QTemporaryDir> copyFolder; // declared first: it goes after the attachment ends
+    const QString source = readablePath(path, copyFolder);
     TfyTransactionGuard guard(trImport);
     spImpDb.setParam(QStringLiteral("DB"), source);
     spImpDb.execute();
@@ -211,7 +212,8 @@ void TdmDataPump::ImportDatabase(const QString &path,
     const std::vector<TImportStep> steps = ImportSteps(flags, major);
     if (steps.empty())
         return;
-    const QString source = readablePath(path);
+    std::unique_ptr<QTemporaryDir> copyFolder;
+    const QString source = readablePath(path, copyFolder);
     TfyWaitCursor wait;
     TfyTransactionGuard guard(trImport);
     int done = 0;

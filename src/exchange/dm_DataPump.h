@@ -84,9 +84,9 @@ public:
     TfyTransaction trImport;
 
 private:
-    /// The path the database reads the file by: the file itself, or a private copy when the
-    /// file is read-only (the engine opens only files it may write).
-    QString readablePath(const QString &path);
+    /// The path the database reads the file by: the file itself, or a private copy in
+    /// copyFolder when the file is read-only (the engine opens only files it may write).
+    static QString readablePath(const QString &path, std::unique_ptr<QTemporaryDir> &copyFolder);
 
     void setInsertMasterData(bool on);
 
@@ -97,5 +97,4 @@ private:
     TfyQuery sqlSetContext;
     TfyQuery sqlClearImport;
     TfyStoredProc spImpDb;
-    std::unique_ptr<QTemporaryDir> m_sourceCopy;
 };

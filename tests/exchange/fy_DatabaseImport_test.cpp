@@ -7,16 +7,21 @@
 #include "exchange/fy_ImportSource.h"
 #include "fy_AppTestSupport.h"
 #include "fy_TestDatabase.h"
+#include "texts/fy_ProgramTexts.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <map>
 #include <unistd.h>
@@ -493,4 +498,26 @@ TEST_F(DatabaseImportTest, TheDialogKeepsItsBoxesConsistentAndImportsWhatIsTicke
     EXPECT_EQ(after.at("contacts"), sourcePrint->at("contacts"));
     EXPECT_NE(after.at("tanks"), sourcePrint->at("tanks"));
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(DatabaseImportTest, TheOlderProgramRunningStopsTheCommandOfItsDatabases)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    QDir().mkpath(folder);
+    QLockFile older(QDir(folder).filePath(QStringLiteral("Finnory.lock")));
+    ASSERT_TRUE(older.tryLock(0));
+    TfyMessageRecorder messages;
+    // A file dialog must not open; should it, it is closed and the test fails.
+    QTimer::singleShot(3000, qApp, [] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "a dialog opened: " << modal->metaObject()->className();
+            modal->close();
+        }
+    });
+    EXPECT_EQ(dbimport::ImportDatabase(nullptr, *pump, target.path(), QDir::tempPath(), 1), 0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown.front().kind, mtError);
+    EXPECT_EQ(messages.shown.front().text, GetProgramText(305));
 }
