@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -23,8 +22,10 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <spawn.h>
 #include <stdexcept>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -182,13 +183,22 @@ void importDatabase(benchmark::State &state)
     }
 }
 
+/// Runs gbak and waits for it here, so that its CPU counts among this process's ended children.
 void gbak(const QStringList &arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral("gbak"), arguments);
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0)
-        throw std::runtime_error("gbak failed: " + process.readAllStandardError().toStdString());
+    std::vector<QByteArray> bytes{QByteArrayLiteral("gbak")};
+    for (const QString &a : arguments)
+        bytes.push_back(QFile::encodeName(a));
+    std::vector<char *> argv;
+    for (QByteArray &b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "gbak", nullptr, nullptr, argv.data(), environ) != 0)
+        throw std::runtime_error("gbak cannot be started");
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("gbak failed");
 }
 
 void backupAndRestore(benchmark::State &state)
@@ -201,11 +211,13 @@ void backupAndRestore(benchmark::State &state)
         const QString user = QStringLiteral("SYSDBA");
         state.ResumeTiming();
 
+        const double cpu = cpuSeconds(RUSAGE_CHILDREN);
         const auto start = std::chrono::steady_clock::now();
         gbak({QStringLiteral("-b"), QStringLiteral("-user"), user, g_source, backup});
         gbak({QStringLiteral("-c"), QStringLiteral("-user"), user, backup, restored});
         g_figures.gbak.push_back(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        g_figures.gbakCpu.push_back(cpuSeconds(RUSAGE_CHILDREN) - cpu);
     }
 }
 
