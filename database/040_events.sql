@@ -298,11 +298,13 @@ begin
     end
 end^
 
+/* The database import counts the diaries it brings once, when all their events are in. */
 create trigger events_count_ai for events
 active after insert position 10
 as
 begin
-    execute procedure sp_counteventrows(new.tank_id, new.created, new.event_type_id, 1);
+    if (rdb$get_context('USER_TRANSACTION', 'ImportCountsLater') is null) then
+        execute procedure sp_counteventrows(new.tank_id, new.created, new.event_type_id, 1);
 end^
 
 create trigger events_count_ad for events
