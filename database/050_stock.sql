@@ -494,17 +494,26 @@ begin
     else
     begin
         childcount = 0;
+        /* Only the keys are sorted; the names and the comment, wide as they are declared, would make
+           every sorted row several kilobytes. They are read per row in the sorted order. */
         for select s.stock_id, coalesce(s.prev_stock_id, 0), s.kingdom_id, s.family_id, s.genus_id,
-                   s.species_id, s.article_id, sp.latin, coalesce(sp.title, sp.latin), sp.comment, s.cnt
+                   s.species_id, s.article_id, s.cnt
               from stock s join species sp on sp.kingdom_id = s.kingdom_id and sp.family_id = s.family_id
                                           and sp.genus_id = s.genus_id and sp.species_id = s.species_id
              where s.tank_id = :tank_id and s.kingdom_id = :kingdom_id and s.next_stock_id is null
                and s.cnt > 0
              order by upper(sp.latin)
               into :stock_id, :prev_stock_id, :inout_kingdom_id, :family_id, :genus_id, :species_id,
-                   :article_id, :species_latin, :species_title, :species_comment, :cnt
+                   :article_id, :cnt
         do
+        begin
+            select sp.latin, coalesce(sp.title, sp.latin), sp.comment
+              from species sp
+             where sp.kingdom_id = :inout_kingdom_id and sp.family_id = :family_id
+               and sp.genus_id = :genus_id and sp.species_id = :species_id
+              into :species_latin, :species_title, :species_comment;
             suspend;
+        end
     end
 end^
 
