@@ -86,6 +86,34 @@ create table species (
 );
 create unique index xakspecieslatin on species computed by (upper(latin));
 
+/*
+ * What the search reads of a species: Latin name, German name and comment joined with U+0001, which
+ * no typed text holds, so that a pattern never spans two of them. The quick search (no flags) reads
+ * only the narrow upper-cased row; the text as typed and the words (punctuation made blanks, each
+ * field between blanks) for case-sensitive and whole-word search lie apart, so that they do not
+ * widen every row the quick search reads. Kept by the species' triggers.
+ */
+create table species_search (
+    kingdom_id        integer not null,
+    family_id         integer not null,
+    genus_id          integer not null,
+    species_id        integer not null,
+    parent_species_id integer,
+    txt_upper         varchar(2770),
+    constraint xpkspecies_search primary key (kingdom_id, family_id, genus_id, species_id)
+);
+
+create table species_search_forms (
+    kingdom_id  integer not null,
+    family_id   integer not null,
+    genus_id    integer not null,
+    species_id  integer not null,
+    txt         varchar(2770),
+    words       varchar(2778),
+    words_upper varchar(2778),
+    constraint xpkspecies_search_forms primary key (kingdom_id, family_id, genus_id, species_id)
+);
+
 /* Further scientific names of a species. */
 create table species_synonym (
     synonym_id integer not null,
@@ -325,6 +353,72 @@ active after delete position 0
 as
 begin
     delete from article a where a.article_id = old.article_id;
+end^
+
+/* A text as whole-word search compares it: punctuation made blanks, a blank at either end. */
+create function fn_searchwords (txt varchar(2776))
+returns varchar(2778)
+as
+begin
+    return ' ' || replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(
+               txt, '.', ' '), ',', ' '), ';', ' '), ':', ' '), '!', ' '), '?', ' '), '(', ' '), ')', ' '),
+               '"', ' '), '-', ' ') || ' ';
+end^
+
+/* Fields joined for the search columns: null counts as empty, the separator never stands inside. */
+create function fn_searchjoin (a varchar(2000), b varchar(255), c varchar(255), d varchar(255))
+returns varchar(2770)
+as
+begin
+    return replace(coalesce(a, ''), ascii_char(1), ' ') || ascii_char(1)
+           || replace(coalesce(b, ''), ascii_char(1), ' ') || ascii_char(1)
+           || replace(coalesce(c, ''), ascii_char(1), ' ') || ascii_char(1)
+           || replace(coalesce(d, ''), ascii_char(1), ' ');
+end^
+
+/* The words form keeps the separator between its own blanks, so a word ends at a field's end. */
+create function fn_searchwordsof (txt varchar(2770))
+returns varchar(2778)
+as
+begin
+    return fn_searchwords(replace(txt, ascii_char(1), ' ' || ascii_char(1) || ' '));
+end^
+
+create trigger species_search_aiud for species
+active after insert or update or delete position 10
+as
+declare variable txt varchar(2770);
+begin
+    if (not inserting) then
+        if (deleting or old.kingdom_id <> new.kingdom_id or old.family_id <> new.family_id
+            or old.genus_id <> new.genus_id or old.species_id <> new.species_id) then
+        begin
+            delete from species_search x
+             where x.kingdom_id = old.kingdom_id and x.family_id = old.family_id
+               and x.genus_id = old.genus_id and x.species_id = old.species_id;
+            delete from species_search_forms x
+             where x.kingdom_id = old.kingdom_id and x.family_id = old.family_id
+               and x.genus_id = old.genus_id and x.species_id = old.species_id;
+        end
+    if (deleting) then
+        exit;
+    if (updating) then
+        if (old.latin is not distinct from new.latin and old.title is not distinct from new.title
+            and old.comment is not distinct from new.comment
+            and old.parent_species_id is not distinct from new.parent_species_id
+            and old.kingdom_id = new.kingdom_id and old.family_id = new.family_id
+            and old.genus_id = new.genus_id and old.species_id = new.species_id) then
+            exit;
+    txt = fn_searchjoin(new.comment, new.latin, new.title, null);
+    update or insert into species_search (kingdom_id, family_id, genus_id, species_id, parent_species_id,
+                                          txt_upper)
+    values (new.kingdom_id, new.family_id, new.genus_id, new.species_id, new.parent_species_id, upper(:txt))
+    matching (kingdom_id, family_id, genus_id, species_id);
+    update or insert into species_search_forms (kingdom_id, family_id, genus_id, species_id, txt, words,
+                                                words_upper)
+    values (new.kingdom_id, new.family_id, new.genus_id, new.species_id, :txt, fn_searchwordsof(:txt),
+            upper(fn_searchwordsof(:txt)))
+    matching (kingdom_id, family_id, genus_id, species_id);
 end^
 
 create trigger species_synonym_biu for species_synonym

@@ -107,6 +107,30 @@ create table event_water_additions (
     constraint water_additions_event foreign key (event_id) references events (event_id) on delete cascade
 );
 
+/*
+ * What the search reads of an event: its title, comment, caption and (the keeper's types) type title,
+ * joined and in the forms of species_search, the upper-cased one apart from the others. Kept by the
+ * triggers of the tables the caption is read from, so that a search of ten years of diary compares
+ * one narrow column per event and calls no procedure.
+ */
+create table event_search (
+    event_id  integer not null,
+    tank_id   integer not null,
+    created   date not null,
+    txt_upper varchar(1024),
+    constraint xpkevent_search primary key (event_id)
+);
+
+create table event_search_forms (
+    event_id    integer not null,
+    txt         varchar(1024),
+    words       varchar(1032),
+    words_upper varchar(1032),
+    constraint xpkevent_search_forms primary key (event_id)
+);
+/* The search lists the newest first and stops nowhere: it walks this index, never sorts. */
+create descending index event_search_tank_day on event_search (tank_id, created, event_id);
+
 /* A keeper's own event: the type and the title of the event row say everything; this row marks it. */
 create table event_user (
     event_id integer not null,
@@ -298,11 +322,13 @@ begin
     end
 end^
 
+/* The database import counts the diaries it brings once, when all their events are in. */
 create trigger events_count_ai for events
 active after insert position 10
 as
 begin
-    execute procedure sp_counteventrows(new.tank_id, new.created, new.event_type_id, 1);
+    if (rdb$get_context('USER_TRANSACTION', 'ImportCountsLater') is null) then
+        execute procedure sp_counteventrows(new.tank_id, new.created, new.event_type_id, 1);
 end^
 
 create trigger events_count_ad for events
@@ -604,34 +630,163 @@ begin
     suspend;
 end^
 
+/* Writes the search row of one event again from the event and its caption; drops it when the event is gone. */
+create procedure sp_seteventsearch (event_id integer)
+as
+declare variable tank_id integer;
+declare variable created date;
+declare variable type_id integer;
+declare variable own_title varchar(255);
+declare variable comment varchar(255);
+declare variable type_title varchar(255);
+declare variable caption varchar(255);
+declare variable txt varchar(2770);
+begin
+    tank_id = null;
+    select e.tank_id, e.created, e.event_type_id, e.title, e.comment, t.title_id_txt
+      from events e join event_type t on t.type_id = e.event_type_id
+     where e.event_id = :event_id
+      into :tank_id, :created, :type_id, :own_title, :comment, :type_title;
+    if (tank_id is null) then
+    begin
+        delete from event_search x where x.event_id = :event_id;
+        delete from event_search_forms x where x.event_id = :event_id;
+        exit;
+    end
+    select c.caption from sp_geteventcaption(:event_id) c into :caption;
+    txt = fn_searchjoin(null, own_title, comment, caption);
+    if (type_id >= 5000) then
+        txt = txt || ascii_char(1) || replace(type_title, ascii_char(1), ' ');
+    update or insert into event_search (event_id, tank_id, created, txt_upper)
+    values (:event_id, :tank_id, :created, upper(:txt))
+    matching (event_id);
+    update or insert into event_search_forms (event_id, txt, words, words_upper)
+    values (:event_id, :txt, fn_searchwordsof(:txt), upper(fn_searchwordsof(:txt)))
+    matching (event_id);
+end^
+
+create trigger events_search_aiud for events
+active after insert or update or delete position 10
+as
+begin
+    if (deleting) then
+    begin
+        delete from event_search x where x.event_id = old.event_id;
+        delete from event_search_forms x where x.event_id = old.event_id;
+    end
+    else
+        execute procedure sp_seteventsearch(new.event_id);
+end^
+
+/* The parts of an event that its caption names. */
+create trigger event_disease_outbreak_search for event_disease_outbreak
+active after insert or update or delete position 10
+as
+begin
+    if (not deleting) then
+        execute procedure sp_seteventsearch(new.event_id);
+    if (deleting or (updating and old.event_id <> new.event_id)) then
+        execute procedure sp_seteventsearch(old.event_id);
+end^
+
+create trigger event_water_additions_search for event_water_additions
+active after insert or update or delete position 10
+as
+begin
+    if (not deleting) then
+        execute procedure sp_seteventsearch(new.event_id);
+    if (deleting or (updating and old.event_id <> new.event_id)) then
+        execute procedure sp_seteventsearch(old.event_id);
+end^
+
+create trigger event_filter_cleaning_search for event_filter_cleaning
+active after insert or update or delete position 10
+as
+begin
+    if (not deleting) then
+        execute procedure sp_seteventsearch(new.event_id);
+    if (deleting or (updating and old.event_id <> new.event_id)) then
+        execute procedure sp_seteventsearch(old.event_id);
+end^
+
+create trigger event_water_changed_search for event_water_changed
+active after insert or update or delete position 10
+as
+begin
+    if (not deleting) then
+        execute procedure sp_seteventsearch(new.event_id);
+    if (deleting or (updating and old.event_id <> new.event_id)) then
+        execute procedure sp_seteventsearch(old.event_id);
+end^
+
+create trigger filters_search_au for filters
+active after update position 10
+as
+declare variable event_id integer;
+begin
+    if (old.title_id_txt is distinct from new.title_id_txt) then
+        for select fc.event_id from event_filter_cleaning fc where fc.filter_id = new.filter_id into :event_id
+        do
+            execute procedure sp_seteventsearch(:event_id);
+end^
+
+/* Renaming a keeper's type renames what its events are found by. */
+create trigger event_type_search_au for event_type
+active after update position 10
+as
+declare variable event_id integer;
+begin
+    if (new.type_id >= 5000 and old.title_id_txt is distinct from new.title_id_txt) then
+        for select x.event_id
+              from events x
+             where x.event_type_id = new.type_id
+              into :event_id
+        do
+            execute procedure sp_seteventsearch(:event_id);
+end^
+
 /*
  * Events of a tank whose title, comment, caption or (for the keeper's types) type title matches.
  * title: for the program's types the type's program-text number unless the event has a title.
+ * The texts are read from event_search in the form the flags ask for (see sp_searchmatch for
+ * their meaning).
  */
 create procedure sp_searchevent (pattern varchar(255), tank_id integer, search_param integer)
 returns (event_id integer, event_type_id integer, created date, title varchar(255), comment varchar(255))
 as
 declare variable own_title varchar(255);
 declare variable type_title varchar(255);
-declare variable caption varchar(255);
+declare variable mode smallint;
+declare variable p varchar(259);
 begin
-    for select e.event_id, e.event_type_id, e.created, e.title, e.comment, t.title_id_txt
-          from events e join event_type t on t.type_id = e.event_type_id
-         where e.tank_id = :tank_id
-         order by e.created desc, e.event_id desc
-          into :event_id, :event_type_id, :created, :own_title, :comment, :type_title
+    if (pattern is null or pattern = '') then
+        exit;
+    mode = bin_and(coalesce(search_param, 0), 3);
+    p = case mode when 0 then upper(pattern)
+                  when 1 then pattern
+                  when 2 then ' ' || trim(upper(pattern)) || ' '
+                  else ' ' || trim(pattern) || ' ' end;
+    for select x.event_id
+          from event_search x
+         where x.tank_id = :tank_id
+           and ((:mode = 0 and position(:p in x.txt_upper) > 0)
+                or (:mode <> 0
+                    and exists (select 1
+                                  from event_search_forms w
+                                 where w.event_id = x.event_id
+                                   and position(:p in case :mode when 1 then w.txt
+                                                                 when 2 then w.words_upper
+                                                                 else w.words end) > 0)))
+         order by x.tank_id desc, x.created desc, x.event_id desc
+          into :event_id
     do
     begin
-        select c.caption from sp_geteventcaption(:event_id) c into :caption;
-        if (exists (select 1 from sp_searchmatch(:own_title, :pattern, :search_param) m where m.hit = 1)
-            or exists (select 1 from sp_searchmatch(:comment, :pattern, :search_param) m where m.hit = 1)
-            or exists (select 1 from sp_searchmatch(:caption, :pattern, :search_param) m where m.hit = 1)
-            or (event_type_id >= 5000
-                and exists (select 1 from sp_searchmatch(:type_title, :pattern, :search_param) m where m.hit = 1))) then
-        begin
-            title = coalesce(nullif(trim(own_title), ''), type_title);
-            suspend;
-        end
+        select e.event_type_id, e.created, e.title, e.comment, t.title_id_txt
+          from events e join event_type t on t.type_id = e.event_type_id
+         where e.event_id = :event_id
+          into :event_type_id, :created, :own_title, :comment, :type_title;
+        title = coalesce(nullif(trim(own_title), ''), type_title);
+        suspend;
     end
 end^
 
@@ -663,4 +818,15 @@ select e.tank_id, e.event_type_id, count(*) from events e group by e.tank_id, e.
 insert into event_tank_count (tank_id, day_count, type_count)
 select d.tank_id, count(*), (select count(*) from event_type_count t where t.tank_id = d.tank_id)
   from event_day_count d group by d.tank_id;
+commit;
+
+/* Search rows for events that were there before their triggers. */
+set term ^ ;
+execute block as
+declare variable event_id integer;
+begin
+    for select e.event_id from events e into :event_id do
+        execute procedure sp_seteventsearch(:event_id);
+end^
+set term ; ^
 commit;

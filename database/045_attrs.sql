@@ -223,7 +223,8 @@ end^
  * Species whose Latin name, German name, comment or (bit 2, 4) synonym matches the pattern, and
  * that hold every attribute condition of search_attr_cond. An empty pattern matches every entry,
  * so that a search by attributes alone works. Bits 0 and 1 as in sp_searchmatch, also for text
- * conditions; numbers compare as numbers.
+ * conditions; numbers compare as numbers. The names and comment are read from species_search, in
+ * the form the flags ask for; only the keys are sorted, the wide columns are read per hit.
  */
 create procedure sp_searchspecies (pattern varchar(255), filtered smallint, search_param integer)
 returns (kingdom_id integer, family_id integer, genus_id integer, species_id integer,
@@ -232,25 +233,57 @@ as
 declare variable conds integer;
 declare variable any_text smallint;
 declare variable bio smallint;
+declare variable mode smallint;
+declare variable synonyms smallint;
+declare variable p varchar(259);
 begin
     select count(*) from search_attr_cond into :conds;
     if (pattern is null or trim(pattern) = '') then
         any_text = 1;
     else
         any_text = 0;
+    mode = bin_and(coalesce(search_param, 0), 3);
+    synonyms = iif(bin_and(coalesce(search_param, 0), 4) <> 0, 1, 0);
+    p = case mode when 0 then upper(pattern)
+                  when 1 then pattern
+                  when 2 then ' ' || trim(upper(pattern)) || ' '
+                  else ' ' || trim(pattern) || ' ' end;
     bio = fn_biotopefilter(:filtered);
-    for select s.kingdom_id, s.family_id, s.genus_id, s.species_id, coalesce(s.parent_species_id, 0),
-               s.latin, s.title, s.comment
-          from species s
-         where (:conds = 0
+    /* Left joins keep species_search first: its conditions sift it before a species row is read. */
+    for select x.kingdom_id, x.family_id, x.genus_id, x.species_id
+          from species_search x
+          left join species s on s.kingdom_id = x.kingdom_id and s.family_id = x.family_id
+                             and s.genus_id = x.genus_id and s.species_id = x.species_id
+         where (:any_text = 1
+                or (:mode = 0 and position(:p in x.txt_upper) > 0)
+                or (:mode <> 0
+                    and exists (select 1
+                                  from species_search_forms w
+                                 where w.kingdom_id = x.kingdom_id and w.family_id = x.family_id
+                                   and w.genus_id = x.genus_id and w.species_id = x.species_id
+                                   and position(:p in case :mode when 1 then w.txt
+                                                                 when 2 then w.words_upper
+                                                                 else w.words end) > 0))
+                or (:synonyms = 1
+                    and exists (select 1
+                                  from species_synonym y
+                                 where y.kingdom_id = x.kingdom_id
+                                   and y.family_id = x.family_id
+                                   and y.genus_id = x.genus_id
+                                   and y.species_id = x.species_id
+                                   and position(:p in case :mode when 0 then upper(y.latin)
+                                                                 when 1 then y.latin
+                                                                 when 2 then upper(fn_searchwords(y.latin))
+                                                                 else fn_searchwords(y.latin) end) > 0)))
+           and (:conds = 0
                 or not exists (select 1
                                  from search_attr_cond c
                                 where not exists (select 1
                                                     from speciesattr a
-                                                   where a.kingdom_id = s.kingdom_id
-                                                     and a.family_id = s.family_id
-                                                     and a.genus_id = s.genus_id
-                                                     and a.species_id = s.species_id
+                                                   where a.kingdom_id = x.kingdom_id
+                                                     and a.family_id = x.family_id
+                                                     and a.genus_id = x.genus_id
+                                                     and a.species_id = x.species_id
                                                      and a.specattrcat_id = c.cat_id
                                                      and ((c.typ <> 1
                                                            and ((c.rule_id = 0 and a.num_val = c.num_val)
@@ -264,26 +297,26 @@ begin
                                                                             from sp_searchmatch(a.val, c.txt,
                                                                                                 :search_param) m
                                                                            where m.hit = 1))))))
-           and (:any_text = 1
-                or exists (select 1 from sp_searchmatch(s.latin, :pattern, :search_param) m where m.hit = 1)
-                or exists (select 1 from sp_searchmatch(s.title, :pattern, :search_param) m where m.hit = 1)
-                or exists (select 1 from sp_searchmatch(s.comment, :pattern, :search_param) m where m.hit = 1)
-                or (bin_and(:search_param, 4) <> 0
-                    and exists (select 1
-                                  from species_synonym y
-                                 where y.kingdom_id = s.kingdom_id
-                                   and y.family_id = s.family_id
-                                   and y.genus_id = s.genus_id
-                                   and y.species_id = s.species_id
-                                   and exists (select 1 from sp_searchmatch(y.latin, :pattern, :search_param) m
-                                                where m.hit = 1))))
            and (:bio = 0
-                or fn_speciesmatch(s.kingdom_id, s.family_id, s.genus_id, s.species_id, s.parent_species_id,
-                                   s.article_id, :bio, 0) = 1)
-         order by upper(s.latin), s.kingdom_id, s.family_id, s.genus_id, s.species_id
-          into :kingdom_id, :family_id, :genus_id, :species_id, :parent_species_id, :latin, :title, :comment
+                or exists (select 1
+                             from species_biotope sb
+                             join biotope b on b.continent_id = sb.continent_id and b.biotope_id = sb.biotope_id
+                            where sb.kingdom_id = x.kingdom_id
+                              and sb.family_id = x.family_id
+                              and sb.genus_id = x.genus_id
+                              and (sb.species_id = x.species_id or sb.species_id = x.parent_species_id)
+                              and b.checked = 1))
+         order by upper(s.latin), x.kingdom_id, x.family_id, x.genus_id, x.species_id
+          into :kingdom_id, :family_id, :genus_id, :species_id
     do
+    begin
+        select coalesce(s.parent_species_id, 0), s.latin, s.title, s.comment
+          from species s
+         where s.kingdom_id = :kingdom_id and s.family_id = :family_id
+           and s.genus_id = :genus_id and s.species_id = :species_id
+          into :parent_species_id, :latin, :title, :comment;
         suspend;
+    end
 end^
 
 set term ;^

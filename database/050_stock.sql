@@ -494,17 +494,26 @@ begin
     else
     begin
         childcount = 0;
+        /* Only the keys are sorted; the names and the comment, wide as they are declared, would make
+           every sorted row several kilobytes. They are read per row in the sorted order. */
         for select s.stock_id, coalesce(s.prev_stock_id, 0), s.kingdom_id, s.family_id, s.genus_id,
-                   s.species_id, s.article_id, sp.latin, coalesce(sp.title, sp.latin), sp.comment, s.cnt
+                   s.species_id, s.article_id, s.cnt
               from stock s join species sp on sp.kingdom_id = s.kingdom_id and sp.family_id = s.family_id
                                           and sp.genus_id = s.genus_id and sp.species_id = s.species_id
              where s.tank_id = :tank_id and s.kingdom_id = :kingdom_id and s.next_stock_id is null
                and s.cnt > 0
              order by upper(sp.latin)
               into :stock_id, :prev_stock_id, :inout_kingdom_id, :family_id, :genus_id, :species_id,
-                   :article_id, :species_latin, :species_title, :species_comment, :cnt
+                   :article_id, :cnt
         do
+        begin
+            select sp.latin, coalesce(sp.title, sp.latin), sp.comment
+              from species sp
+             where sp.kingdom_id = :inout_kingdom_id and sp.family_id = :family_id
+               and sp.genus_id = :genus_id and sp.species_id = :species_id
+              into :species_latin, :species_title, :species_comment;
             suspend;
+        end
     end
 end^
 
@@ -596,5 +605,57 @@ begin
     suspend;
 end^
 
+/* A stock event's caption is its species' Latin name: the search rows follow the stock and the species. */
+create trigger event_stock_changed_search for event_stock_changed
+active after insert or update or delete position 10
+as
+begin
+    if (not deleting) then
+        execute procedure sp_seteventsearch(new.event_id);
+    if (deleting or (updating and old.event_id <> new.event_id)) then
+        execute procedure sp_seteventsearch(old.event_id);
+end^
+
+create trigger stock_search_au for stock
+active after update position 10
+as
+declare variable event_id integer;
+begin
+    if (old.kingdom_id <> new.kingdom_id or old.family_id <> new.family_id or old.genus_id <> new.genus_id
+        or old.species_id <> new.species_id) then
+        for select es.event_id
+              from event_stock_changed es
+             where es.tank_id = new.tank_id and es.stock_id = new.stock_id
+              into :event_id
+        do
+            execute procedure sp_seteventsearch(:event_id);
+end^
+
+create trigger species_event_search_au for species
+active after update position 11
+as
+declare variable event_id integer;
+begin
+    if (old.latin is distinct from new.latin) then
+        for select es.event_id
+              from stock s join event_stock_changed es on es.tank_id = s.tank_id and es.stock_id = s.stock_id
+             where s.kingdom_id = new.kingdom_id and s.family_id = new.family_id
+               and s.genus_id = new.genus_id and s.species_id = new.species_id
+              into :event_id
+        do
+            execute procedure sp_seteventsearch(:event_id);
+end^
+
+set term ; ^
+commit;
+
+/* Stock events' search rows name their species from here on. */
+set term ^ ;
+execute block as
+declare variable event_id integer;
+begin
+    for select es.event_id from event_stock_changed es into :event_id do
+        execute procedure sp_seteventsearch(:event_id);
+end^
 set term ; ^
 commit;

@@ -3,7 +3,8 @@
 // 100,000 rows reading every column. The layer binds and reads by name and hands out QVariants;
 // the raw side fills and reads positional buffers at offsets it looked up once. Each side gets its
 // input in the form it takes most cheaply (QString/QDate/double for the layer, UTF-8/ISC_DATE/
-// scaled integer for the raw API), so the ratio of the times is what the layer itself costs.
+// scaled integer for the raw API), so the ratio of the times is what the layer itself costs. Both
+// read text into QString and days into QDate, as any reader that shows the rows must.
 
 #include "db/fy_Connection.h"
 #include "db/fy_DbError.h"
@@ -110,13 +111,13 @@ std::vector<Row> makeRows()
 }
 
 /// The sums a full read of the rows must give; ids run from 1 in insertion order.
-Checksum expectedChecksum(const std::vector<Row> &rows, bool utf8Lengths)
+Checksum expectedChecksum(const std::vector<Row> &rows)
 {
     Checksum sum;
     for (const Row &r : rows) {
         ++sum.rows;
         sum.ids += sum.rows;
-        sum.titleLength += utf8Lengths ? qint64(r.titleUtf8.size()) : qint64(r.title.size());
+        sum.titleLength += r.title.size();
         sum.days += r.createdIsc;
         sum.cents += r.amountCents;
         sum.weight += r.weight;
@@ -296,10 +297,13 @@ Checksum readRaw(Firebird::IAttachment *attachment, const std::string &table)
         while (cursor->fetchNext(status, buffer.data()) == IStatus::RESULT_OK) {
             ++sum.rows;
             sum.ids += readAs<ISC_LONG>(b + id.offset);
-            const std::string_view text(reinterpret_cast<const char *>(b + title.offset + 2),
-                                        readAs<unsigned short>(b + title.offset));
-            sum.titleLength += qint64(text.size());
-            sum.days += readAs<ISC_DATE>(b + created.offset);
+            // Decoded as any reader that shows the rows must: UTF-8 into text, the day into a date.
+            const QString text = QString::fromUtf8(reinterpret_cast<const char *>(b + title.offset + 2),
+                                                   readAs<unsigned short>(b + title.offset));
+            sum.titleLength += text.size();
+            sum.days += QDate::fromJulianDay(readAs<ISC_DATE>(b + created.offset) + kJulianDayOfIscEpoch)
+                            .toJulianDay()
+                        - kJulianDayOfIscEpoch;
             sum.cents += readAs<ISC_INT64>(b + amount.offset);
             sum.weight += readAs<double>(b + weight.offset);
             if (readAs<short>(b + tank.nullOffset) != 0)
@@ -454,8 +458,7 @@ public:
         if (got.ids != idSum)
             return "the procedure's output ids do not match the table";
         // Every table has a fresh sequence, and all titles lie in the BMP: characters are units.
-        return got == expectedChecksum(rows, false) ? std::string()
-                                                    : "the table does not hold the rows written";
+        return got == expectedChecksum(rows) ? std::string() : "the table does not hold the rows written";
     }
 
     QString nextTableName() { return QStringLiteral("BENCH_INS_%1").arg(++m_tables); }
@@ -577,7 +580,7 @@ void readCase(benchmark::State &state, Side side)
         const Checksum sum =
             side == Side::Layer ? readLayer(*db.layer, table) : readRaw(db.bare.get(), table.toStdString());
         const Timing timing = stopwatch.elapsed();
-        if (!(sum == expectedChecksum(db.rows, side == Side::Raw)))
+        if (!(sum == expectedChecksum(db.rows)))
             throw std::runtime_error("the read did not see every value");
         return timing;
     });

@@ -4,11 +4,13 @@
 #include "app/frm_Main.h"
 #include "app/fy_BackupCommands.h"
 #include "app/fy_DataModules.h"
+#include "app/fy_DatabaseImportCommands.h"
 #include "app/fy_InventoryCommands.h"
 #include "db/dm_FinnDB.h"
 #include "db/dm_Service.h"
 #include "db/fy_GlobalVars.h"
 #include "events/fy_EventTreeView.h"
+#include "exchange/dm_DataPump.h"
 #include "market/fra_Contact.h"
 #include "market/fra_Expenses.h"
 #include "search/frm_SearchFrm.h"
@@ -26,7 +28,9 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QStyle>
 #include <QTimer>
 
@@ -379,6 +383,43 @@ void TdmActions::bindInventoryCommands()
         if (inventory::ImportStock(&m_main, *m_main.Modules().dmDataPump))
             PostAppMsg(FYM_TANK_CHANGED, 0, 0); // new tanks join the tank box and the trees
     });
+
+    for (const auto &[name, generation] :
+         {std::pair{"aImportDatabase", 1}, std::pair{"aImportDatabase2", 2}}) {
+        SetUpdateRule(QString::fromLatin1(name), [this](QAction *a) {
+            a->setEnabled(m_main.DataReady());
+        });
+        // The dialog starts beside the program's own database, where its copies usually lie.
+        connect(Action(QString::fromLatin1(name)), &QAction::triggered, this, [this, generation] {
+            const QString own = m_main.Modules().dmFinnDB->dbFinn.params().database;
+            const QFileInfo ownFile(own);
+            const int flags =
+                dbimport::ImportDatabase(&m_main,
+                                         *m_main.Modules().dmDataPump,
+                                         own,
+                                         ownFile.exists() ? ownFile.absolutePath() : QDir::homePath(),
+                                         generation);
+            afterDatabaseImport(flags);
+        });
+    }
+}
+
+void TdmActions::afterDatabaseImport(int flags)
+{
+    if (flags & ifSpeciesLibrary && m_main.vtSpeciesTree)
+        m_main.vtSpeciesTree->Reload();
+    if (flags & ifContacts && m_main.fraContact)
+        m_main.fraContact->RefreshContacts();
+    if (flags & ifTanks) {
+        PostAppMsg(FYM_TANK_CHANGED, 0, 0);
+        QApplication::processEvents();
+    }
+    if (flags & ifStock && currentTank() > 0 && m_main.vtStock) {
+        m_main.vtStock->SetActive(false);
+        m_main.vtStock->SetActive(true);
+    }
+    if (flags & ifTasks && m_main.fraTask)
+        m_main.fraTask->Reload();
 }
 
 void TdmActions::UpdateActions()

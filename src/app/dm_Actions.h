@@ -81,6 +81,8 @@ private:
     QAction *add(const char *name, const char *caption, const char *icon, int fallback, int helpContext);
     void bindCommands();
     void bindInventoryCommands();
+    /// Brings the views up to date after a database import of those flags.
+    void afterDatabaseImport(int flags);
     void bindTankCommands();
     void bindEventCommands();
     void bindUserEventTypes();

@@ -525,6 +525,10 @@ void TfrmMain::ApplyColorScheme(const QString &name)
     for (const TfyColorScheme &s : kSchemes)
         if (name.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0)
             scheme = &s;
+    // A style sheet set again polishes every widget of the window again: the start applies the
+    // default before the layout names the stored scheme, which is mostly the same.
+    if (m_colorScheme == QLatin1String(scheme->name) && !styleSheet().isEmpty())
+        return;
     m_colorScheme = QString::fromLatin1(scheme->name);
     setStyleSheet(styleSheetFor(*scheme));
 }

@@ -8,10 +8,12 @@
 #include <QDateTime>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <ibase.h>
 #include <limits>
+#include <utility>
 
 using namespace Firebird;
 
@@ -318,9 +320,13 @@ void TfyQuery::describeOutput()
             c.charSet = m_outMeta->getCharSet(&status, i);
             c.offset = m_outMeta->getOffset(&status, i);
             c.nullOffset = m_outMeta->getNullOffset(&status, i);
+            c.firstOfName = std::none_of(m_fields.begin(), m_fields.end(), [&c](const Column &earlier) {
+                return earlier.name == c.name;
+            });
             m_fields.push_back(c);
         }
         m_outBuffer.assign(m_outMeta->getMessageLength(&status), 0);
+        m_nameHint = 0;
     });
 }
 
@@ -660,18 +666,37 @@ QString TfyQuery::fieldName(int index) const
     return index >= 0 && index < int(m_fields.size()) ? m_fields[size_t(index)].name : QString();
 }
 
+namespace {
+/// Equal names: a size test and one memory compare, without the ordering compare of QString's ==.
+bool sameName(const QString &a, const QString &b)
+{
+    return a.size() == b.size()
+           && std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0;
+}
+} // namespace
+
 int TfyQuery::fieldIndex(const QString &name) const
 {
-    // Read per row and column: a scan is cheaper than hashing the name, and the first column of
-    // a repeated name wins by itself.
+    // Asked per row and column, mostly in the same order row after row: the column after the last
+    // one found is tried first, then a scan, which is cheaper than hashing the name. The first
+    // column of a repeated name wins, so the guess counts only for the first of its name.
     const int count = int(m_fields.size());
+    if (m_nameHint < count) {
+        const Column &guess = m_fields[size_t(m_nameHint)];
+        if (guess.firstOfName && sameName(guess.name, name))
+            return std::exchange(m_nameHint, m_nameHint + 1 < count ? m_nameHint + 1 : 0);
+    }
+    auto found = [this, count](int i) {
+        m_nameHint = i + 1 < count ? i + 1 : 0;
+        return i;
+    };
     for (int i = 0; i < count; ++i)
-        if (m_fields[size_t(i)].name == name)
-            return i;
+        if (sameName(m_fields[size_t(i)].name, name))
+            return found(i);
     const QString upper = name.toUpper();
     for (int i = 0; i < count; ++i)
-        if (m_fields[size_t(i)].name == upper)
-            return i;
+        if (sameName(m_fields[size_t(i)].name, upper))
+            return found(i);
     return -1;
 }
 

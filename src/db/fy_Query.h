@@ -97,6 +97,7 @@ private:
         unsigned charSet = 0;
         unsigned offset = 0;
         unsigned nullOffset = 0;
+        bool firstOfName = true; // no column before it has the same name
     };
 
     int paramSlot(const QString &name) const;
@@ -135,6 +136,7 @@ private:
     std::vector<unsigned char> m_outBuffer;
     bool m_eof = true;
     bool m_hasRow = false;
+    mutable int m_nameHint = 0;                       // the column after the one last found by name
     mutable std::optional<qint64> m_rowsAffected = 0; // empty: not asked since the last execute()
 };
 

@@ -1,14 +1,46 @@
 #pragma once
 
 #include "db/fy_Query.h"
+#include "db/fy_StoredProc.h"
 #include "db/fy_Transaction.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
+class QTemporaryDir;
 class TfyConnection;
+
+/// What the database import can take over: the flags of its check boxes.
+enum TImportFlag
+{
+    ifSpeciesLibrary = 1,
+    ifContacts = 2,
+    ifTanks = 4, ///< with equipment, diary and the keeper's event types
+    ifStock = 8,
+    ifTasks = 16
+};
+
+/// The answer of the version check of a file offered for import. Result 1: it can be imported;
+/// 2 it cannot be opened; 3 it is no database of this program; 4 its version cannot be read;
+/// 5 another process holds it; 6 it has the older on-disk format of the 1.x generation;
+/// 7 it is the program's own database.
+struct TSourceVersion
+{
+    int Result = 0;
+    int Major = -1;
+    int Minor = -1;
+};
+
+/// One procedure of the database import and the program text shown while it runs.
+struct TImportStep
+{
+    int Label;
+    const char *Procedure;
+};
 
 /// Moves data into and out of the database as a whole: the demonstration inventory of a new
 /// database, stock inventory files, and the stock of tanks written as such a file.
@@ -36,9 +68,26 @@ public:
     /// Writes ExportInventory to a file, replacing it only when the whole text was written.
     void ExportInventoryToFile(int tankId, const QString &path);
 
+    /// The version check of a file offered for import (see TSourceVersion); own is the path of
+    /// the program's database.
+    TSourceVersion CheckSourceVersion(const QString &path, const QString &own);
+    /// The procedures that the flags run, in their order, for a source of that major version.
+    static std::vector<TImportStep> ImportSteps(int flags, int major);
+    /// Takes the chosen kinds of rows over from the file in one transaction; progress receives
+    /// the label of each step before it runs. Any failure rolls everything back and is raised.
+    void ImportDatabase(const QString &path,
+                        int flags,
+                        int major,
+                        const std::function<void(int label, int step)> &progress = {});
+
     TfyTransaction trDataPump;
+    TfyTransaction trImport;
 
 private:
+    /// The path the database reads the file by: the file itself, or a private copy in
+    /// copyFolder when the file is read-only (the engine opens only files it may write).
+    static QString readablePath(const QString &path, std::unique_ptr<QTemporaryDir> &copyFolder);
+
     void setInsertMasterData(bool on);
 
     TfyConnection &m_db;
@@ -46,4 +95,6 @@ private:
     TfyQuery sqlSetDemoTankExists;
     TfyQuery sqlGetDemoSource;
     TfyQuery sqlSetContext;
+    TfyQuery sqlClearImport;
+    TfyStoredProc spImpDb;
 };

@@ -192,6 +192,29 @@ TEST_F(QueryTest, FirstColumnOfARepeatedNameWins)
     EXPECT_EQ(q.field(1).toInt(), 1);
 }
 
+// Names are looked up starting after the last one found: any order of asking, row after row, must
+// still give each name's first column.
+TEST_F(QueryTest, NamesInAnyOrderFindTheirFirstColumnOnEveryRow)
+{
+    runScript(QStringLiteral("insert into parent values (1, 'eins'); insert into parent values (2, 'zwei');"
+                             "insert into child values (7, 1); insert into child values (8, 2); commit;"));
+    TfyQuery q(*connection, *tr);
+    q.setSql(QStringLiteral("select c.id, p.id, p.title from child c join parent p on p.id = c.parent_id "
+                            "order by c.id"));
+    const char *const asked[] = {"ID", "ID", "TITLE", "title", "ID", "TITLE", "TITLE", "id", "ID"};
+    int row = 0;
+    for (q.open(); !q.eof(); q.next(), ++row)
+        for (const char *name : asked) {
+            SCOPED_TRACE(std::string(name) + " in row " + std::to_string(row));
+            const QVariant value = q.field(QString::fromLatin1(name));
+            if (QByteArray(name).toUpper() == "ID")
+                EXPECT_EQ(value.toInt(), 7 + row);
+            else
+                EXPECT_EQ(value.toString(), row == 0 ? QStringLiteral("eins") : QStringLiteral("zwei"));
+        }
+    EXPECT_EQ(row, 2);
+}
+
 TEST_F(QueryTest, ConstraintViolationsAreRecognisedByName)
 {
     runScript(
