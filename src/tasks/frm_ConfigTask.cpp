@@ -2,6 +2,7 @@
 
 #include "texts/fy_ProgramTexts.h"
 #include "ui/fy_Balloon.h"
+#include "ui/fy_RowConflict.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -166,6 +167,8 @@ TfrmConfigTask::TfrmConfigTask(
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     if (!m_isNew) {
+        m_stamp.Watch(m_dm.trTask.connection(), "tasks", "task_id", m_task.TaskId);
+        m_stamp.Watch(m_dm.trTask.connection(), "recurrence", "recurrence_id", m_task.RecurrenceId);
         edSubject->setText(m_task.Title);
         memComment->setPlainText(m_task.Comment);
         if (m_task.Due.isValid())
@@ -352,6 +355,8 @@ void TfrmConfigTask::save()
 void TfrmConfigTask::accept()
 {
     if (!validate())
+        return;
+    if (!m_isNew && !MayWriteRow(*this, m_stamp, m_task.Title))
         return;
     save();
     TfyForm::accept();
