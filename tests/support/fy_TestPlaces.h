@@ -7,7 +7,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QString>
 #include <QTimer>
 
@@ -22,6 +24,11 @@ inline void ChooseInFileDialog(const QString &file, int triesLeft = 500)
             return;
         }
         dialog->selectFile(file);
+        // An existing file is confirmed once more, as the keeper would: Yes.
+        QTimer::singleShot(50, qApp, [] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)->click() : box->accept();
+        });
         static_cast<QDialog *>(dialog)->accept(); // QFileDialog's own accept is protected
     });
 }
