@@ -19,7 +19,7 @@ build=${FY_BUILD_DIR:-$top/build}
 
 packages=(build-essential cmake ninja-build pkg-config clang-format python3 ccache desktop-file-utils appstream
     qt6-base-dev qt6-charts-dev qt6-webengine-dev qt6-translations-l10n
-    firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
+    firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils firebird3.0-server
     zlib1g-dev libssl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     adwaita-icon-theme
@@ -51,8 +51,13 @@ if [ "$mode" = package ]; then
 fi
 
 if [ "$mode" = test ]; then
+    # The tests of a database on a server use a Firebird server of their own on 127.0.0.1; without
+    # it they are skipped with a message, the rest still run.
+    bash "$top/tools/test_server.sh" start "$build/fbserver" || echo "Tests against a Firebird server will be skipped."
+    trap 'bash "$top/tools/test_server.sh" stop "$build/fbserver"' EXIT
     cd "$build"
-    exec xvfb-run -a -s "-screen 0 1600x1000x24" ctest --output-on-failure -j "$jobs" --timeout 600
+    xvfb-run -a -s "-screen 0 1600x1000x24" ctest --output-on-failure -j "$jobs" --timeout 600
+    exit
 fi
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

@@ -449,7 +449,7 @@ bool TfrmMain::OpenDatabase()
     params.password = ReadDatabasePassword(Config());
     db.dbFinn.setParams(params);
     // A half-updated database must not be opened, not even to read its version.
-    if (!RecoverInterruptedUpdate(params.database)) {
+    if (!RecoverInterruptedUpdate(params)) {
         TerminateApplication();
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "core/fy_Error.h"
 #include "core/fy_ProgramMessage.h"
+#include "db/fy_DbError.h"
 #include "db/fy_Query.h"
 #include "db/fy_ServiceBackup.h"
 #include "db/fy_Transaction.h"
@@ -17,7 +18,9 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 namespace backup {
@@ -104,18 +107,35 @@ void CreateBackup(QWidget *parent, const TfyConnectionParams &params)
         QFileDialog::getSaveFileName(parent, GetProgramText(952), suggested, GetProgramText(963));
     if (file.isEmpty())
         return;
-    const bool existed = QFileInfo::exists(file);
-    try {
-        if (existed && isLocal(params.database))
-            QFile::remove(file); // the engine refuses to write over a file; the dialog asked already
-        withProgress(parent, GetProgramText(961), [&](const TfyServiceBackup::Progress &progress) {
-            TfyServiceBackup(params).Backup(file, progress);
-        });
-    } catch (const std::exception &e) {
-        if (isLocal(params.database))
-            QFile::remove(file);
+    const bool local = isLocal(params.database);
+    // The engine deletes the file it failed to write: never hand it a device or anything else
+    // that is no plain file.
+    const QFileInfo chosen(file);
+    if (local && chosen.exists() && (!chosen.isFile() || chosen.isSymLink())) {
         ShowProgramMessage(
-            FormatProgramText(955, QDir::toNativeSeparators(file), reason(e)), mtError, {mbOK}, NotInList, 0);
+            FormatProgramText(1120, QDir::toNativeSeparators(file)), mtError, {mbOK}, NotInList, 0);
+        return;
+    }
+    // Written under a name of its own first, so that a failed backup leaves an older one whole.
+    const QString partial = local ? file + QStringLiteral(".partial") : file;
+    try {
+        if (local)
+            QFile::remove(partial);
+        withProgress(parent, GetProgramText(961), [&](const TfyServiceBackup::Progress &progress) {
+            TfyServiceBackup(params).Backup(partial, progress);
+        });
+        if (local
+            && ::rename(QFile::encodeName(partial).constData(), QFile::encodeName(file).constData()) != 0)
+            throw TfyError(QString::fromLocal8Bit(std::strerror(errno)));
+    } catch (const std::exception &e) {
+        if (local)
+            QFile::remove(partial);
+        QString why = reason(e);
+        const auto *engine = dynamic_cast<const TfyDbError *>(&e);
+        if (engine && engine->errorCode() == FbCode::BackupDiskFull)
+            why = GetProgramText(1121) + QStringLiteral("\n\n") + why;
+        ShowProgramMessage(
+            FormatProgramText(955, QDir::toNativeSeparators(file), why), mtError, {mbOK}, NotInList, 0);
         return;
     }
     ShowProgramMessage(

@@ -175,10 +175,8 @@ bool TfyConnection::IsLocalDatabase(const QString &database)
     return !server.match(database).hasMatch();
 }
 
-QString TfyConnection::attachName(const QString &file)
+QString TfyConnection::ColonFreeFolder()
 {
-    if (!isLocalFile() || !file.contains(QLatin1Char(':')))
-        return file;
     // The engine takes any ':' for a host separator and resolves symbolic links, so a file whose
     // path holds one is reached through a hard link in a private folder of this user.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation)
@@ -187,8 +185,16 @@ QString TfyConnection::attachName(const QString &file)
     struct stat info;
     if ((::mkdir(folderName.constData(), 0700) != 0 && errno != EEXIST)
         || ::lstat(folderName.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid()
-        || (info.st_mode & 077) != 0)
-        return file;
+        || (info.st_mode & 077) != 0 || folder.contains(QLatin1Char(':')))
+        return QString();
+    return folder;
+}
+
+QString TfyConnection::LinkWithoutColon(const QString &file)
+{
+    const QString folder = ColonFreeFolder();
+    if (folder.isEmpty())
+        return QString();
     const QByteArray hash =
         QCryptographicHash::hash(QFileInfo(file).absoluteFilePath().toUtf8(), QCryptographicHash::Sha1)
             .toHex();
@@ -196,6 +202,16 @@ QString TfyConnection::attachName(const QString &file)
     const QByteArray linkName = QFile::encodeName(link);
     ::unlink(linkName.constData());
     if (::link(QFile::encodeName(file).constData(), linkName.constData()) != 0)
+        return QString();
+    return link;
+}
+
+QString TfyConnection::attachName(const QString &file)
+{
+    if (!isLocalFile() || !file.contains(QLatin1Char(':')))
+        return file;
+    const QString link = LinkWithoutColon(file);
+    if (link.isEmpty())
         return file;
     m_linkName = link;
     return link;

@@ -71,6 +71,13 @@ public:
     /// and always when a file of that name exists.
     static bool IsLocalDatabase(const QString &database);
 
+    /// A private folder of this user whose path holds no ':' (the engine reads any ':' as a host
+    /// separator); empty when it cannot be made safely.
+    static QString ColonFreeFolder();
+    /// A hard link to the file in ColonFreeFolder, which the caller removes; empty when none can
+    /// be made (another file system, no right to link).
+    static QString LinkWithoutColon(const QString &file);
+
 private:
     friend class TfyTransaction;
     bool isLocalFile() const;

@@ -26,14 +26,15 @@ private:
 };
 
 namespace FbCode {
-constexpr long NoDup = 335544349;         // duplicate value in a unique index
-constexpr long ForeignKey = 335544466;    // foreign key violation
-constexpr long UniqueKey = 335544665;     // primary or unique key violation
-constexpr long Exception = 335544517;     // exception raised by a procedure or trigger
-constexpr long LockConflict = 335544345;  // lock conflict on no wait transaction
-constexpr long IoError = 335544344;       // I/O error on a database file
-constexpr long BadDatabase = 335544323;   // file is not a valid database
-constexpr long DatabaseInUse = 335544351; // unsuccessful metadata update / object in use
+constexpr long NoDup = 335544349;          // duplicate value in a unique index
+constexpr long ForeignKey = 335544466;     // foreign key violation
+constexpr long UniqueKey = 335544665;      // primary or unique key violation
+constexpr long Exception = 335544517;      // exception raised by a procedure or trigger
+constexpr long LockConflict = 335544345;   // lock conflict on no wait transaction
+constexpr long IoError = 335544344;        // I/O error on a database file
+constexpr long BadDatabase = 335544323;    // file is not a valid database
+constexpr long DatabaseInUse = 335544351;  // unsuccessful metadata update / object in use
+constexpr long BackupDiskFull = 336331022; // a backup stopped: free disk space exhausted
 } // namespace FbCode
 
 /// True when the error is a server error naming the constraint with one of the three

@@ -1,7 +1,9 @@
 #include "fy_ServiceBackup.h"
 
 #include "fy_Firebird.h"
+#include "texts/fy_ProgramTexts.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ibase.h>
+#include <memory>
 
 using namespace Firebird;
 
@@ -17,6 +20,82 @@ namespace {
 int itemLength(const unsigned char *p)
 {
     return p[0] | (p[1] << 8);
+}
+
+/// A local database whose path holds ':' as the engine can be given it: through a hard link
+/// without ':' (as the connection attaches it), removed again when the guard goes.
+class TColonFreeName
+{
+public:
+    explicit TColonFreeName(const QString &file)
+        : m_name(file)
+    {
+        if (!file.contains(QLatin1Char(':')))
+            return;
+        m_link = TfyConnection::LinkWithoutColon(file);
+        if (m_link.isEmpty()) {
+            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+            QString text = FormatProgramText(850, file, reason);
+            if (text.isEmpty())
+                text = file + QStringLiteral(": ") + reason;
+            throw TfyDbError(text, reason, 0, 0);
+        }
+        m_name = m_link;
+    }
+    ~TColonFreeName()
+    {
+        if (!m_link.isEmpty())
+            QFile::remove(m_link);
+    }
+    TColonFreeName(const TColonFreeName &) = delete;
+    TColonFreeName &operator=(const TColonFreeName &) = delete;
+    const QString &name() const { return m_name; }
+
+private:
+    QString m_name;
+    QString m_link;
+};
+
+/// Where a restore into target first goes: beside it, or for a target whose path holds ':' in the
+/// private folder without one.
+QString freshNameFor(const QString &target)
+{
+    if (!target.contains(QLatin1Char(':')))
+        return target + QStringLiteral(".restoring");
+    const QString folder = TfyConnection::ColonFreeFolder();
+    if (folder.isEmpty())
+        throw TfyDbError(
+            target + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(EACCES)), QString(), 0, 0);
+    const QByteArray hash =
+        QCryptographicHash::hash(QFileInfo(target).absoluteFilePath().toUtf8(), QCryptographicHash::Sha1)
+            .toHex();
+    return folder + QLatin1Char('/') + QString::fromLatin1(hash) + QStringLiteral(".restoring.fdb");
+}
+
+/// Puts the fresh restore in place of target in one rename; from another file system it is
+/// copied beside the target first, so that the rename stays one step.
+void moveInPlace(const QString &fresh, const QString &target)
+{
+    const QByteArray to = QFile::encodeName(target);
+    if (::rename(QFile::encodeName(fresh).constData(), to.constData()) == 0)
+        return;
+    int error = errno;
+    if (error == EXDEV) {
+        const QString beside = target + QStringLiteral(".restoring");
+        QFile::remove(beside);
+        if (QFile::copy(fresh, beside)) {
+            if (::rename(QFile::encodeName(beside).constData(), to.constData()) == 0) {
+                QFile::remove(fresh);
+                return;
+            }
+            error = errno;
+        } else {
+            error = ENOSPC;
+        }
+        QFile::remove(beside);
+    }
+    const QString reason = QString::fromLocal8Bit(std::strerror(error));
+    throw TfyDbError(target + QStringLiteral(": ") + reason, reason, 0, 0);
 }
 } // namespace
 
@@ -36,7 +115,12 @@ std::pair<QString, QString> TfyServiceBackup::ServiceAndPath(const QString &data
 
 void TfyServiceBackup::Backup(const QString &backupFile, const Progress &progress) const
 {
-    const QString database = ServiceAndPath(m_params.database).second;
+    const auto [service, path] = ServiceAndPath(m_params.database);
+    const bool local = service == QLatin1String("service_mgr");
+    // Only a local file can be linked; a server names its own files.
+    const std::unique_ptr<TColonFreeName> colonFree =
+        local ? std::make_unique<TColonFreeName>(path) : nullptr;
+    const QString database = local ? colonFree->name() : path;
     run(
         [&](void *builder) {
             fyfb::Status status;
@@ -58,7 +142,7 @@ void TfyServiceBackup::Restore(const QString &backupFile,
     const bool local = service == QLatin1String("service_mgr");
     // The engine deletes the database it is told to replace before it has read a single record of
     // the backup: the restore always goes into a new database first.
-    const QString fresh = target + QStringLiteral(".restoring");
+    const QString fresh = local ? freshNameFor(target) : target + QStringLiteral(".restoring");
     if (local) {
         if (!replace && QFileInfo::exists(target))
             throw TfyDbError(target + QStringLiteral(": exists"), QString(), 0, 0);
@@ -73,10 +157,11 @@ void TfyServiceBackup::Restore(const QString &backupFile,
     }
     if (local) {
         // rename(2) replaces the target in one step; the old file stays whole until then.
-        if (::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(target).constData()) != 0) {
-            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        try {
+            moveInPlace(fresh, target);
+        } catch (...) {
             QFile::remove(fresh);
-            throw TfyDbError(target + QStringLiteral(": ") + reason, reason, 0, 0);
+            throw;
         }
         return;
     }
@@ -115,8 +200,8 @@ void TfyServiceBackup::dropDatabase(const QString &database) const
 
 void TfyServiceBackup::run(const std::function<void(void *spb)> &fill, const Progress &progress) const
 {
-    const auto [service, path] = ServiceAndPath(m_params.database);
-    Q_UNUSED(path);
+    // A plain name, not a structured binding: clang before 16 cannot capture one in the lambda.
+    const QString service = ServiceAndPath(m_params.database).first;
     fyfb::guarded([&] {
         fyfb::Status status;
         IXpbBuilder *attach = fyfb::util()->getXpbBuilder(&status, IXpbBuilder::SPB_ATTACH, nullptr, 0);

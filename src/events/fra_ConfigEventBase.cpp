@@ -47,6 +47,9 @@ void TfraConfigEventBase::loadCommon(const rEventData &rec, const QString &typeN
 {
     m_rec = rec;
     m_title = FormatProgramText(IsNew() ? 121 : 122, typeName);
+    m_stamp.Clear();
+    if (!IsNew())
+        m_stamp.Watch(m_dm.trEvent.connection(), "events", "event_id", rec.EventId);
     if (IsNew()) {
         dpDate->setDate(QDate::currentDate());
         memComment->clear();

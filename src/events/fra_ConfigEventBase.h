@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/fy_RowStamp.h"
 #include "events/dm_Event.h"
 #include "ui/fy_FrameBase.h"
 
@@ -45,6 +46,8 @@ public:
     const QString &Title() const { return m_title; }
     const rEventData &Record() const { return m_rec; }
     QDate LoadedDate() const { return m_loadedDate; }
+    /// The stored event the fields started from; every save of an event writes its events row.
+    const TfyRowStamp &Stamp() const { return m_stamp; }
 
     void SetNotify(TfyEventNotify notify) { m_notify = std::move(notify); }
     void SetArrangedByDate(TfyArrangedByDate arrangedByDate) { m_arrangedByDate = std::move(arrangedByDate); }
@@ -81,6 +84,7 @@ protected:
 
     TdmEvent &m_dm;
     rEventData m_rec;
+    TfyRowStamp m_stamp;
     QDate m_loadedDate;
     QString m_title;
 

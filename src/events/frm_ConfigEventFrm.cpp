@@ -5,6 +5,7 @@
 #include "events/fra_ConfigEvents.h"
 #include "texts/fy_ProgramTexts.h"
 #include "ui/frm_Message.h"
+#include "ui/fy_RowConflict.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -71,6 +72,9 @@ TfrmConfigEventFrm::CreateFrame(int eventTypeId, TdmEvent &dm, TdmTanks &tanks, 
 void TfrmConfigEventFrm::accept()
 {
     if (!m_frame->Validate())
+        return;
+    const QString name = m_frame->Record().Title.isEmpty() ? m_frame->Title() : m_frame->Record().Title;
+    if (!MayWriteRow(*this, m_frame->Stamp(), name))
         return;
     try {
         m_frame->SaveData();

@@ -27,6 +27,7 @@ TfrmConfigUserEventType::TfrmConfigUserEventType(TdmEvent &dm, const TEventTypeR
 {
     SetSizeable(false);
     setWindowTitle(GetProgramText(506));
+    m_stamp.Watch(m_dm.trEventType.connection(), "event_type", "type_id", m_rec.TypeId);
     setProperty("helpContext", kHelpContext);
 
     edName = new QLineEdit(m_rec.Title, this);
@@ -92,6 +93,16 @@ void TfrmConfigUserEventType::accept()
     rec.Title = title;
     rec.Comment = comment;
     rec.ImageIndex = cmbIcon->currentData().toInt();
+    switch (rec.TypeId == 0 ? TfyRowConflict::Write : AskBeforeWritingOver(m_stamp, m_rec.Title)) {
+    case TfyRowConflict::Write:
+        break;
+    case TfyRowConflict::TakeTheirs:
+        m_modified = false; // the keeper chose to drop them: no second question
+        reject();
+        return;
+    case TfyRowConflict::Stay:
+        return;
+    }
     // A title another type has is answered with its text; the window stays open.
     if (rec.TypeId == 0) {
         rec.TypeId = m_dm.NewUserEventType(rec);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/fy_RowStamp.h"
 #include "events/dm_Event.h"
 #include "ui/fy_FormBase.h"
 
@@ -45,4 +46,5 @@ private:
     TEventTypeRec m_rec;
     bool m_modified = false;
     bool m_accepted = false;
+    TfyRowStamp m_stamp; // the stored type the fields started from
 };

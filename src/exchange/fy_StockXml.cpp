@@ -27,12 +27,15 @@ void TStockInventoryXml::LoadFromText(const QString &xml)
     QXmlStreamReader reader(xml);
     std::unique_ptr<TInventoryNode> root;
     TInventoryNode *current = nullptr;
+    int depth = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::DTD:
         case QXmlStreamReader::EntityReference:
             throw TfyError(GetProgramText(901));
         case QXmlStreamReader::StartElement: {
+            if (++depth > kMaxInventoryDepth)
+                throw TfyError(FormatProgramText(900, int(reader.lineNumber()), int(reader.columnNumber())));
             auto node = std::make_unique<TInventoryNode>();
             node->name = reader.name().toString().toLower();
             for (const QXmlStreamAttribute &a : reader.attributes())
@@ -48,6 +51,7 @@ void TStockInventoryXml::LoadFromText(const QString &xml)
             break;
         }
         case QXmlStreamReader::EndElement:
+            --depth;
             current = current ? current->parent : nullptr;
             break;
         case QXmlStreamReader::Characters:

@@ -18,6 +18,10 @@ struct TInventoryNode
     int id = 0;
 };
 
+/// How deeply elements may nest. An inventory needs five levels; the limit keeps a hostile file
+/// from exhausting the stack of the readers and of the document's own destruction.
+inline constexpr int kMaxInventoryDepth = 64;
+
 using TInventoryList = std::vector<TInventoryNode *>;
 using TTankList = TInventoryList;
 using TContactList = TInventoryList;

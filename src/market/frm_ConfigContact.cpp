@@ -3,6 +3,7 @@
 #include "texts/fy_ProgramTexts.h"
 #include "ui/fy_Balloon.h"
 #include "ui/fy_DialogButtons.h"
+#include "ui/fy_RowConflict.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -12,6 +13,12 @@
 
 namespace {
 constexpr int kMaxText = 255; // the width of every text column of a contact
+
+QString contactName(const TContact &c)
+{
+    const QString person = QStringList{c.FirstName, c.LastName}.join(QLatin1Char(' ')).trimmed();
+    return c.Firma.trimmed().isEmpty() ? person : c.Firma.trimmed();
+}
 } // namespace
 
 TfrmConfigContact::TfrmConfigContact(TdmMarket &dm, QWidget *parent)
@@ -58,6 +65,9 @@ void TfrmConfigContact::SetContact(int clientId)
         m_contact = TContact();
         m_contact.ClientId = clientId;
     }
+    m_stamp.Clear();
+    if (!m_isNew)
+        m_stamp.Watch(m_dm.trClient.connection(), "client", "client_id", clientId);
     edtFirma->setText(m_contact.Firma);
     edtFirstName->setText(m_contact.FirstName);
     edtLastName->setText(m_contact.LastName);
@@ -79,6 +89,8 @@ void TfrmConfigContact::accept()
         TfyBalloon::show(edtFirma, GetProgramText(54), GetProgramText(162));
         return;
     }
+    if (!m_isNew && !MayWriteRow(*this, m_stamp, contactName(m_contact)))
+        return;
     TContact c = m_contact; // the second telephone has no field and stays as stored
     c.Firma = edtFirma->text();
     c.FirstName = edtFirstName->text();

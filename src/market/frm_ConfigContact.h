@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/fy_RowStamp.h"
 #include "market/dm_Market.h"
 #include "ui/fy_FormBase.h"
 
@@ -46,4 +47,5 @@ private:
     TdmMarket &m_dm;
     TContact m_contact; // what the fields started from; keeps the second telephone
     bool m_isNew = true;
+    TfyRowStamp m_stamp; // the stored row the fields started from
 };

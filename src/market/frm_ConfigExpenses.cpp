@@ -4,6 +4,7 @@
 #include "texts/fy_ProgramTexts.h"
 #include "ui/fy_Balloon.h"
 #include "ui/fy_DialogButtons.h"
+#include "ui/fy_RowConflict.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -57,6 +58,8 @@ TfrmConfigExpenses::TfrmConfigExpenses(TdmMarket &dm, QWidget *parent)
 void TfrmConfigExpenses::SetEntry(const TExpenseEntry &entry)
 {
     m_entry = entry;
+    m_stamp.Clear();
+    m_stamp.Watch(m_dm.trExpenses.connection(), "selling", "selling_id", entry.SellingId);
     if (entry.SellingId <= 0) {
         m_entry.SellingId = -1;
         dpDate->setDate(QDate::currentDate());
@@ -93,6 +96,8 @@ void TfrmConfigExpenses::accept()
     double amount = std::round(typed * 100.0) / 100.0;
     if (m_kind == 1)
         amount = -amount;
+    if (!IsNew() && !MayWriteRow(*this, m_stamp, m_entry.Title))
+        return;
     TExpenseEntry saved = m_entry;
     saved.Created = dpDate->date();
     saved.Title = title;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/fy_RowStamp.h"
 #include "market/dm_Market.h"
 #include "ui/fy_FormBase.h"
 
@@ -43,5 +44,6 @@ public slots:
 private:
     TdmMarket &m_dm;
     TExpenseEntry m_entry;
+    TfyRowStamp m_stamp; // the stored row the fields started from
     int m_kind = 0;
 };

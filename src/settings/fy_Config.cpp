@@ -216,6 +216,12 @@ bool TfyConfig::repairStore(const QString &file, const QString &section)
         }
         repaired = kept;
     }
+    // The settings class keeps what it parsed of a file until the file's size or modification
+    // time (in milliseconds) changes, and it has read the damaged one already: a repair of the
+    // same size within the same millisecond would be taken for it.
+    const QFileInfo damaged(file);
+    const qint64 damagedSize = damaged.size();
+    const QDateTime damagedTime = damaged.lastModified();
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return false;
@@ -223,6 +229,12 @@ bool TfyConfig::repairStore(const QString &file, const QString &section)
     if (!out.commit())
         return false;
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (repaired.size() == damagedSize && QFileInfo(file).lastModified() == damagedTime) {
+        QFile touched(file);
+        if (!touched.open(QIODevice::ReadWrite)
+            || !touched.setFileTime(damagedTime.addMSecs(1), QFileDevice::FileModificationTime))
+            return false;
+    }
     return true;
 }
 

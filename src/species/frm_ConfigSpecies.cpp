@@ -4,6 +4,7 @@
 #include "db/fy_DbError.h"
 #include "texts/fy_ProgramTexts.h"
 #include "ui/fy_Balloon.h"
+#include "ui/fy_RowConflict.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -216,6 +217,8 @@ void TfrmConfigSpecies::accept()
                          FormatProgramText(TxtCommentTooLong, TdmSpecies::MaxCommentLength));
         return;
     }
+    if (Mode == kModeEdit && !MayWriteRow(*this, Stamp, m_entry.Latin))
+        return;
     if (OnSave) {
         try {
             OnSave(m_entry);

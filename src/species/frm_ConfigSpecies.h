@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/fy_RowStamp.h"
 #include "species/dm_Species.h"
 #include "ui/fy_FormBase.h"
 
@@ -65,6 +66,9 @@ public:
     const rSpeciesData &Entry() const { return m_entry; }
 
     std::function<void(const rSpeciesData &entry)> OnSave;
+    /// In kModeEdit the stored row the entry came from, watched by the caller: OnSave runs only
+    /// after the keeper chose when another connection changed it meanwhile.
+    TfyRowStamp Stamp;
 
     QGroupBox *gbSpecies;
     QLabel *lblLatin;

@@ -123,6 +123,18 @@ bool EditSpeciesEntry(
     TfyVtNode *parentNode = node->Parent();
     dialog->LatinPrefix = hasRecord(parentNode) ? tree.NodeCaption(parentNode) + QLatin1Char(' ') : QString();
     dialog->SetEntry(rec);
+    TfyConnection &connection = dm.trSpecies.connection();
+    switch (level) {
+    case sdlFamily:
+        dialog->Stamp.Watch(connection, "family", "family_id", rec.FamilyId);
+        break;
+    case sdlGenus:
+        dialog->Stamp.Watch(connection, "genus", "genus_id", rec.GenusId);
+        break;
+    default:
+        dialog->Stamp.Watch(connection, "species", "species_id", rec.SpeciesId);
+        break;
+    }
     dialog->OnSave = [&](const rSpeciesData &entry) {
         switch (level) {
         case sdlFamily:

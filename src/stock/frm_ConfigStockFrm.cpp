@@ -10,6 +10,7 @@
 #include "stock/fra_ConfigStockRestore.h"
 #include "texts/fy_ProgramTexts.h"
 #include "ui/frm_Message.h"
+#include "ui/fy_RowConflict.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -64,6 +65,8 @@ TfrmConfigStockFrm::TfrmConfigStockFrm(
 
     m_frame->LoadData(rec);
     setWindowTitle(m_frame->Title());
+    // Every change of an entry's count writes its row (a new version links from it).
+    m_stamp.Watch(ctx.stock.trStock.connection(), "stock", "stock_id", rec.StockId);
 }
 
 TfraConfigStockBase *TfrmConfigStockFrm::CreateFrame(TStockDialogContext &ctx,
@@ -96,6 +99,9 @@ void TfrmConfigStockFrm::accept()
 {
     try {
         if (!m_frame->Validate())
+            return;
+        const rStockData &rec = m_frame->Record();
+        if (!MayWriteRow(*this, m_stamp, rec.Title.isEmpty() ? rec.Latin : rec.Title))
             return;
         m_frame->SaveData();
     } catch (const std::exception &e) {

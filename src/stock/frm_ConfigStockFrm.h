@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/fy_RowStamp.h"
 #include "stock/fra_ConfigStock.h"
 #include "ui/fy_FormBase.h"
 
@@ -39,6 +40,7 @@ private:
 
     TfraConfigStockBase *m_frame = nullptr;
     int m_helpContext = 0;
+    TfyRowStamp m_stamp; // the stock entry the counts started from
 };
 
 /// The stock change kinds the dialog offers.

@@ -10,6 +10,7 @@
 #include "ui/frm_Message.h"
 #include "ui/fy_Balloon.h"
 #include "ui/fy_GridLook.h"
+#include "ui/fy_RowConflict.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -629,12 +630,36 @@ void TfrmConfigTankTechnic::LoadAssignment(int entryId)
     if (row < 0)
         return;
     const TEquipmentRow &assigned = m_list.model().equipmentRow(row);
+    watchStoredRows(entryId);
     edName->setText(assigned.name);
     EquipmentOps::List(m_dm, m_kind.category, assigned.name, m_completion);
     refreshCompleter();
     edCount->setValue(assigned.count);
     edActive->setValue(assigned.hours);
     applyCompletion();
+}
+
+void TfrmConfigTankTechnic::watchStoredRows(int entryId)
+{
+    // The tank's piece and the catalogue entry it names, by kind.
+    struct Tables
+    {
+        const char *assigned;
+        const char *catalogue;
+        const char *key;
+    };
+    static const Tables tables[] = {{"tank_filters", "filters", "filter_id"},
+                                    {"tank_heater", "heater", "heater_id"},
+                                    {"tank_lamps", "lamp", "lamp_id"},
+                                    {"tank_misc", "miscellaneous", "misc_id"}};
+    m_stamp.Clear();
+    for (const Tables &t : tables) {
+        if (QString::fromLatin1(t.key).compare(QLatin1String(m_kind.idField), Qt::CaseInsensitive) != 0)
+            continue;
+        TfyConnection &connection = m_dm.trTank.connection();
+        m_stamp.Watch(connection, t.assigned, {{"tank_id", m_list.TankId()}, {t.key, entryId}});
+        m_stamp.Watch(connection, t.catalogue, t.key, entryId);
+    }
 }
 
 bool TfrmConfigTankTechnic::eventFilter(QObject *watched, QEvent *event)
@@ -656,6 +681,11 @@ void TfrmConfigTankTechnic::accept()
     if (edName->text().trimmed().isEmpty()) {
         TfyBalloon::show(edName, GetProgramText(54), GetProgramText(46));
         return;
+    }
+    if (!m_stamp.empty()) {
+        const int row = m_list.FindRowOfEntry(m_entryId);
+        if (!MayWriteRow(*this, m_stamp, row >= 0 ? m_list.model().equipmentRow(row).name : edName->text()))
+            return;
     }
     if (!save())
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/fy_RowStamp.h"
 #include "tanks/dm_Tanks.h"
 #include "tanks/fy_EquipmentKinds.h"
 #include "ui/fy_FormBase.h"
@@ -152,11 +153,13 @@ private:
     const TEquipmentEntry *findInCompletion(const QString &name) const;
     void refreshCompleter();
     bool save();
+    void watchStoredRows(int entryId);
 
     TfyConfigTankTechnics &m_list;
     TdmTanks &m_dm;
     const TEquipmentKind &m_kind;
     int m_entryId = -1;
+    TfyRowStamp m_stamp; // the stored piece and catalogue entry the fields started from
     std::vector<TEquipmentEntry> m_completion;
     QStringListModel *m_completionTitles;
 };

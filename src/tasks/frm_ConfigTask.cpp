@@ -3,6 +3,7 @@
 #include "texts/fy_ProgramTexts.h"
 #include "texts/fy_Translator.h"
 #include "ui/fy_Balloon.h"
+#include "ui/fy_RowConflict.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -170,6 +171,8 @@ TfrmConfigTask::TfrmConfigTask(
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     if (!m_isNew) {
+        m_stamp.Watch(m_dm.trTask.connection(), "tasks", "task_id", m_task.TaskId);
+        m_stamp.Watch(m_dm.trTask.connection(), "recurrence", "recurrence_id", m_task.RecurrenceId);
         edSubject->setText(m_task.Title);
         memComment->setPlainText(m_task.Comment);
         if (m_task.Due.isValid())
@@ -356,6 +359,8 @@ void TfrmConfigTask::save()
 void TfrmConfigTask::accept()
 {
     if (!validate())
+        return;
+    if (!m_isNew && !MayWriteRow(*this, m_stamp, m_task.Title))
         return;
     save();
     TfyForm::accept();

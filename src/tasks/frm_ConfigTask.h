@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/fy_RowStamp.h"
 #include "tasks/dm_Tasks.h"
 #include "ui/fy_FormBase.h"
 
@@ -76,5 +77,6 @@ private:
     TdmTasks &m_dm;
     int m_tankId;
     TTaskRec m_task;
+    TfyRowStamp m_stamp; // the stored task and rule the fields started from
     bool m_isNew;
 };

@@ -95,6 +95,11 @@ QString TdmUpdate::DatabaseFileName() const
     return m_finnDB.dbFinn.databaseName();
 }
 
+TfyConnectionParams TdmUpdate::DatabaseParams() const
+{
+    return m_finnDB.dbFinn.params();
+}
+
 void TdmUpdate::CloseDatabase()
 {
     if (trUpdate.active())

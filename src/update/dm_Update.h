@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/fy_Connection.h"
 #include "db/fy_Script.h"
 #include "db/fy_Transaction.h"
 
@@ -64,6 +65,8 @@ public:
 
     /// The database file of the connection (a path, or "host:path" for a server).
     QString DatabaseFileName() const;
+    /// How the connection reaches the database, credentials included (for the services manager).
+    TfyConnectionParams DatabaseParams() const;
     /// Ends the open transactions and detaches, so that the file can be copied or replaced.
     void CloseDatabase();
     /// Attaches again and sets up the session as start-up does.

@@ -1,6 +1,7 @@
 #include "fy_BackupFile.h"
 
 #include "core/fy_Error.h"
+#include "db/fy_ServiceBackup.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -186,5 +187,44 @@ bool RestoreVerifiedBackup(const QString &backupFile,
     // rename() replaces the database in one step: it is either the old file or the backup.
     if (std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(databaseFile).constData()) != 0)
         return fail(databaseFile + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)));
+    return true;
+}
+
+QString ServerBackupFileName(const QString &database, const QDateTime &when)
+{
+    const QString path = TfyServiceBackup::ServiceAndPath(database).second;
+    const QString server = database.left(database.size() - path.size());
+    const int slash = int(path.lastIndexOf(QLatin1Char('/')));
+    QString name = path.mid(slash + 1);
+    const int dot = int(name.lastIndexOf(QLatin1Char('.')));
+    if (dot > 0)
+        name.truncate(dot);
+    // Milliseconds too: two updates within one second must not share a name.
+    return server + path.left(slash + 1) + name + QStringLiteral("-update-")
+           + when.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")) + QStringLiteral(".fbk");
+}
+
+bool MakeServerBackup(const TfyConnectionParams &params, const QString &backupFile, QString *reason)
+{
+    try {
+        TfyServiceBackup(params).Backup(TfyServiceBackup::ServiceAndPath(backupFile).second);
+    } catch (const TfyError &e) {
+        if (reason)
+            *reason = e.text();
+        return false;
+    }
+    return true;
+}
+
+bool RestoreServerBackup(const TfyConnectionParams &params, const QString &backupFile, QString *reason)
+{
+    try {
+        TfyServiceBackup(params).Restore(
+            TfyServiceBackup::ServiceAndPath(backupFile).second, params.database, true);
+    } catch (const TfyError &e) {
+        if (reason)
+            *reason = e.text();
+        return false;
+    }
     return true;
 }

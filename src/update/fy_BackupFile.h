@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -51,3 +52,23 @@ bool RestoreVerifiedBackup(const QString &backupFile,
                            quint32 backupCrc,
                            const TfyCopyProgress &progress = {},
                            QString *reason = nullptr);
+
+struct TfyConnectionParams;
+
+/// The backup that an update of a database on a server writes on that server, in the engine's
+/// own format and under a name no earlier one has ("host:/folder/FINNDB2-update-<date-time>.fbk"),
+/// so that it never replaces one made before.
+QString ServerBackupFileName(const QString &database, const QDateTime &when);
+
+/// Backs the database up through its server's services manager into backupFile (in the form
+/// ServerBackupFileName gives). False, with the engine's reason, when the backup did not finish.
+bool MakeServerBackup(const TfyConnectionParams &params,
+                      const QString &backupFile,
+                      QString *reason = nullptr);
+
+/// Puts a server backup back in place of the database: the engine first restores it into a
+/// database of its own (so an unreadable backup leaves the database as it was), then over the
+/// database. Nobody may be attached. False with the engine's reason.
+bool RestoreServerBackup(const TfyConnectionParams &params,
+                         const QString &backupFile,
+                         QString *reason = nullptr);

@@ -2,11 +2,13 @@
 
 #include "core/fy_Error.h"
 #include "core/fy_ProgramMessage.h"
+#include "db/fy_Connection.h"
 #include "texts/fy_ProgramTexts.h"
 #include "update/dm_Update.h"
 #include "update/fy_BackupFile.h"
 #include "update/fy_UpdateMarker.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -46,21 +48,37 @@ TfyUpdateOutcome TfyDatabaseUpdater::Run(const QByteArray &script)
 {
     TfyUpdateOutcome outcome;
     const QString databaseFile = m_update.DatabaseFileName();
-    outcome.backupFile = BackupFileName(databaseFile);
-    outcome.folder = QDir::toNativeSeparators(QFileInfo(databaseFile).absolutePath());
+    const bool local = TfyConnection::IsLocalDatabase(databaseFile);
+    if (local) {
+        outcome.backupFile = BackupFileName(databaseFile);
+        outcome.folder = QDir::toNativeSeparators(QFileInfo(databaseFile).absolutePath());
+    } else {
+        // The server writes the backup beside the database, on its own machine.
+        outcome.backupFile = ServerBackupFileName(databaseFile, QDateTime::currentDateTime());
+        outcome.folder = outcome.backupFile.left(outcome.backupFile.lastIndexOf(QLatin1Char('/')) + 1);
+    }
 
     step(Step::Backup);
-    std::optional<quint32> backupCrc;
+    // Only the marker's existence says that a backup stands behind the update.
+    quint32 backupCrc = 0;
+    bool backedUp = false;
     try {
         m_update.CloseDatabase();
-        backupCrc = MakeKeptBackup(databaseFile, onProgress, &outcome.reason);
-        if (backupCrc)
-            WriteUpdateMarker(databaseFile, {outcome.backupFile, *backupCrc, m_fromVersion, m_toVersion});
+        if (local) {
+            const std::optional<quint32> crc = MakeKeptBackup(databaseFile, onProgress, &outcome.reason);
+            backedUp = crc.has_value();
+            backupCrc = crc.value_or(0);
+        } else {
+            // The engine read every record to write it; there is no file here to check.
+            backedUp = MakeServerBackup(m_update.DatabaseParams(), outcome.backupFile, &outcome.reason);
+        }
+        if (backedUp)
+            WriteUpdateMarker(databaseFile, {outcome.backupFile, backupCrc, m_fromVersion, m_toVersion});
     } catch (const TfyError &e) {
-        backupCrc.reset();
+        backedUp = false;
         outcome.reason = e.text();
     }
-    if (!backupCrc) {
+    if (!backedUp) {
         outcome.kind = TfyUpdateOutcome::BackupFailed;
         return outcome;
     }
@@ -102,7 +120,7 @@ TfyUpdateOutcome TfyDatabaseUpdater::Run(const QByteArray &script)
     outcome.line = failure.line;
     outcome.statement = failure.statement;
     outcome.reason = failure.message;
-    if (!restore(*backupCrc)) {
+    if (!restore(outcome.backupFile, backupCrc)) {
         outcome.kind = TfyUpdateOutcome::RestoreFailed;
         return outcome;
     }
@@ -110,7 +128,7 @@ TfyUpdateOutcome TfyDatabaseUpdater::Run(const QByteArray &script)
     return outcome;
 }
 
-bool TfyDatabaseUpdater::restore(quint32 backupCrc)
+bool TfyDatabaseUpdater::restore(const QString &backupFile, quint32 backupCrc)
 {
     step(Step::Restore);
     try {
@@ -119,14 +137,25 @@ bool TfyDatabaseUpdater::restore(quint32 backupCrc)
         // A connection that cannot be closed cleanly may still hold the file: leave it alone.
         return false;
     }
-    return RestoreVerifiedBackup(
-        BackupFileName(m_update.DatabaseFileName()), m_update.DatabaseFileName(), backupCrc, onProgress);
+    if (!TfyConnection::IsLocalDatabase(m_update.DatabaseFileName()))
+        return RestoreServerBackup(m_update.DatabaseParams(), backupFile);
+    return RestoreVerifiedBackup(backupFile, m_update.DatabaseFileName(), backupCrc, onProgress);
 }
 
 bool RecoverInterruptedUpdate(const QString &databaseFile)
 {
+    TfyConnectionParams params;
+    params.database = databaseFile;
+    return RecoverInterruptedUpdate(params);
+}
+
+bool RecoverInterruptedUpdate(const TfyConnectionParams &params)
+{
+    const QString &databaseFile = params.database;
+    const bool local = TfyConnection::IsLocalDatabase(databaseFile);
     // A copy broken off before it was verified is no backup; it only takes space.
-    QFile::remove(BackupFileName(databaseFile) + QStringLiteral(".partial"));
+    if (local)
+        QFile::remove(BackupFileName(databaseFile) + QStringLiteral(".partial"));
     const TfyUpdateMarkerState found = FindUpdateMarker(databaseFile);
     if (!found.present)
         return true;
@@ -150,7 +179,10 @@ bool RecoverInterruptedUpdate(const QString &databaseFile)
         != mrOk)
         return false;
     QString reason;
-    if (!RestoreVerifiedBackup(marker.backupFile, databaseFile, marker.backupCrc, {}, &reason)) {
+    const bool restored =
+        local ? RestoreVerifiedBackup(marker.backupFile, databaseFile, marker.backupCrc, {}, &reason)
+              : RestoreServerBackup(params, marker.backupFile, &reason);
+    if (!restored) {
         ShowProgramMessage(FormatProgramText(837, backup, database, reason), mtError, {mbOK}, NotInList, 0);
         return false;
     }

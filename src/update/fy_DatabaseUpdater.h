@@ -6,6 +6,7 @@
 #include <functional>
 
 class TdmUpdate;
+struct TfyConnectionParams;
 
 /// What the update service's answer to a script request is.
 struct TfyUpdateAnswer
@@ -71,7 +72,7 @@ public:
 
 private:
     void step(Step s);
-    bool restore(quint32 backupCrc);
+    bool restore(const QString &backupFile, quint32 backupCrc);
 
     TdmUpdate &m_update;
     QString m_fromVersion;
@@ -81,4 +82,6 @@ private:
 /// Start-up's first step, before the database is attached: when an update was interrupted, the
 /// keeper is asked to put the backup named in the marker back, and told how that went. True when
 /// start-up may go on (no marker, or the backup is back); false leaves everything as it was.
+/// A database on a server is restored through the server, with the connection's credentials.
+bool RecoverInterruptedUpdate(const TfyConnectionParams &params);
 bool RecoverInterruptedUpdate(const QString &databaseFile);

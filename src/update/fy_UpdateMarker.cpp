@@ -1,7 +1,11 @@
 #include "fy_UpdateMarker.h"
 
 #include "core/fy_Error.h"
+#include "db/fy_Connection.h"
+#include "settings/fy_Config.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -65,13 +69,21 @@ std::optional<TfyUpdateMarker> TfyUpdateMarker::fromText(const QByteArray &text)
 
 QString UpdateMarkerFileName(const QString &databaseFile)
 {
-    return databaseFile + QStringLiteral(".update");
+    if (TfyConnection::IsLocalDatabase(databaseFile))
+        return databaseFile + QStringLiteral(".update");
+    // Nothing can be written beside a database on a server: the marker stays with this user's
+    // settings, named after the database as the connection names it.
+    const QByteArray name =
+        QCryptographicHash::hash(databaseFile.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return QFileInfo(Config().StoreFileName()).absolutePath() + QStringLiteral("/Finnory-server-")
+           + QString::fromLatin1(name) + QStringLiteral(".update");
 }
 
 void WriteUpdateMarker(const QString &databaseFile, const TfyUpdateMarker &marker)
 {
     const QString target = UpdateMarkerFileName(databaseFile);
     const QString staging = target + QStringLiteral(".new");
+    QDir().mkpath(QFileInfo(target).absolutePath());
     QFile file(staging);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw TfyError(staging + QStringLiteral(": ") + file.errorString());

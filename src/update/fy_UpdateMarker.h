@@ -20,7 +20,8 @@ struct TfyUpdateMarker
     static std::optional<TfyUpdateMarker> fromText(const QByteArray &text);
 };
 
-/// The marker's place: the database file's name with ".update" appended.
+/// The marker's place: the database file's name with ".update" appended; for a database on a
+/// server a file beside the settings, named after the connection's database name.
 QString UpdateMarkerFileName(const QString &databaseFile);
 
 /// Writes the marker in one rename after it is on the disk; raises TfyError with the system's

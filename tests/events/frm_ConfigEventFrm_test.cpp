@@ -2,6 +2,7 @@
 // event with the day only, tells the event tree (and the day an event left) and the statistics.
 
 #include "../tanks/fy_TanksTestSupport.h"
+#include "db/fy_Query.h"
 #include "events/dm_Event.h"
 #include "events/fra_ConfigEventWaterMeasuring.h"
 #include "events/fra_ConfigEvents.h"
@@ -395,4 +396,37 @@ TEST_F(EventDialogTest, AValueTypedInEitherLanguageIsStoredAsTheSameNumber)
     EXPECT_FALSE(pressOk(*form));
     EXPECT_EQ(stored(), 2);
     TfyApplication::ApplyLanguageLocale(kLanguageGerman);
+}
+
+TEST_F(EventDialogTest, AnEventSavedElsewhereSinceTheDialogOpenedIsNotWrittenOverUnasked)
+{
+    auto form = open(newRecord(etWaterChange, QStringLiteral("Wechsel")));
+    auto &f = frame<TfraConfigEventWaterChanging>(*form);
+    f.edVolume->setText(QStringLiteral("40"));
+    f.dpDate->setDate(kDay);
+    ASSERT_TRUE(pressOk(*form));
+    const int id = f.Record().EventId;
+
+    for (const int answer : {mrNo, mrYes}) {
+        SCOPED_TRACE(answer);
+        rEventData rec = existing(id, etWaterChange);
+        rec.Title = QStringLiteral("Wechsel");
+        auto edit = open(rec);
+        frame<TfraConfigEventWaterChanging>(*edit).edVolume->setText(QStringLiteral("55"));
+        // Another program saved the event: every save writes the events row.
+        TfyConnection other(db->params());
+        other.connect();
+        TfyTransaction otherTr(other);
+        TfyQuery change(other, otherTr);
+        change.setSql(QStringLiteral("update events set comment = 'Theirs' where event_id = %1").arg(id));
+        change.execute();
+        otherTr.commit();
+
+        texts->shown.clear();
+        texts->answers = {answer};
+        EXPECT_EQ(pressOk(*edit), answer == mrYes);
+        EXPECT_EQ(texts->texts(), QStringList{QStringLiteral("T854:Wechsel")});
+        EXPECT_EQ(events->GetEventRow(tank, id, etWaterChange).value(QStringLiteral("VOLUME")).toInt(),
+                  answer == mrYes ? 55 : 40);
+    }
 }

@@ -2,6 +2,7 @@
 // by Ok and discarded by Abort, titles are required and unique, a type the diary uses stays.
 
 #include "../tanks/fy_TanksTestSupport.h"
+#include "db/fy_Query.h"
 #include "events/dm_Event.h"
 #include "events/frm_ConfigUserEventType.h"
 #include "events/frm_ConfigUserEventTypes.h"
@@ -186,4 +187,39 @@ TEST_F(UserEventTypesTest, ATypeTheDiaryUsesIsNotDeleted)
     EXPECT_EQ(list->Types().size(), 1u);
     list->accept();
     EXPECT_EQ(stored(), 1);
+}
+
+TEST_F(UserEventTypesTest, ATypeChangedElsewhereSinceItsWindowOpenedIsNotWrittenOverUnasked)
+{
+    TEventTypeRec rec;
+    rec.Title = QStringLiteral("Fütterung");
+    rec.TypeId = events->NewUserEventType(rec);
+    events->trEventType.commit();
+    for (const int answer : {mrNo, mrYes}) {
+        SCOPED_TRACE(answer);
+        auto window = makeForm<TfrmConfigUserEventType>(*events, rec);
+        window->edName->setText(QStringLiteral("Meins"));
+        emit window->edName->textEdited(QStringLiteral("Meins"));
+        TfyConnection other(db->params());
+        other.connect();
+        TfyTransaction otherTr(other);
+        TfyQuery change(other, otherTr);
+        change.setSql(QStringLiteral("update event_type set title_id_txt = 'Theirs' where type_id = %1")
+                          .arg(rec.TypeId));
+        change.execute();
+        otherTr.commit();
+
+        texts->shown.clear();
+        texts->answers = {answer};
+        window->accept();
+        // Taking theirs drops the typed title without asking a second time.
+        EXPECT_EQ(texts->texts(), QStringList{QStringLiteral("T854:Fütterung")});
+        EXPECT_EQ(window->result(), answer == mrYes ? int(mrOk) : int(mrCancel));
+        if (answer == mrYes)
+            events->trEventType.commit();
+        EXPECT_EQ(
+            scalar(QStringLiteral("select title_id_txt from event_type where type_id = %1").arg(rec.TypeId))
+                .toString(),
+            QString::fromLatin1(answer == mrYes ? "Meins" : "Theirs"));
+    }
 }

@@ -182,6 +182,10 @@ TEST_F(DataPumpTest, BadDocumentsAreRefusedWhole)
         {"cleaning of a filter not in the tank",
          tankHead + good
              + QStringLiteral(R"(<event type="4" date="0" value="FLT-EHEIM-2213"/></tank></inventory>)")},
+        // Deep enough to exhaust the stack of any reader that follows the nesting.
+        {"nested a million deep",
+         QStringLiteral("<inventory>") + QStringLiteral("<d>").repeated(1000000)
+             + QStringLiteral("</d>").repeated(1000000) + QStringLiteral("</inventory>")},
     };
     TdmDataPump pump(*connection);
     const TCounts before = countRows(*connection);

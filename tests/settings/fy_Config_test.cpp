@@ -412,3 +412,31 @@ TEST_F(SettingsTest, AFileOfNothingButBrokenLinesIsRepairedAndWrittenWhole)
     reload(next);
     EXPECT_EQ(next.Problem().kind, TfyConfig::LoadProblem::None);
 }
+
+TEST_F(SettingsTest, ARepairAsLongAsTheDamageItReplacedIsNotTakenForIt)
+{
+    // The settings class keeps what it parsed until the file's size or millisecond changes; a
+    // repair of the same size landing in the damaged file's millisecond was read as the damage.
+    const QString file = config.StoreFileName();
+    for (const QByteArray &damage :
+         {QByteArray::fromHex("5b3866620a17"), QByteArray::fromHex("ff0a5b39cb41")}) {
+        for (int round = 0; round < 60; ++round) {
+            SCOPED_TRACE(round);
+            QDir(QFileInfo(file).path()).removeRecursively();
+            QDir().mkpath(QFileInfo(file).path());
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(damage);
+            out.close();
+            TfyConfig list;
+            reload(list);
+            ASSERT_EQ(list.Problem().kind, TfyConfig::LoadProblem::Repaired);
+            list.WriteSetting(QStringLiteral("KeyFotoQuality"), 60);
+            ASSERT_TRUE(list.SaveSettings(Section));
+            TfyConfig next;
+            reload(next);
+            ASSERT_EQ(next.Problem().kind, TfyConfig::LoadProblem::None);
+            ASSERT_EQ(next.ReadSetting(QStringLiteral("KeyFotoQuality"), 75), 60);
+        }
+    }
+}

@@ -4,6 +4,7 @@
 
 #include "core/fy_ProgramMessage.h"
 #include "db/fy_GlobalVars.h"
+#include "db/fy_Query.h"
 #include "fy_TestDatabase.h"
 #include "settings/fy_Config.h"
 #include "species/dm_Species.h"
@@ -532,4 +533,31 @@ TEST_F(SpeciesDialogsTest, BiotopeDialogCreatesAndChangesBiotopes)
     EXPECT_EQ(
         scalar(QStringLiteral("select title_id_txt from biotope where biotope_id = %1").arg(lake)).toString(),
         QStringLiteral("Malawi-See"));
+}
+
+TEST_F(SpeciesDialogsTest, AnEntryChangedElsewhereWhileItsDialogIsOpenIsNotWrittenOverUnasked)
+{
+    for (const int answer : {mrNo, mrYes}) {
+        SCOPED_TRACE(answer);
+        whenDialogOpens<TfrmConfigSpecies>([&](TfrmConfigSpecies &window) {
+            window.memComment->setPlainText(QStringLiteral("Meins"));
+            // Another program saves the species meanwhile.
+            TfyConnection other(db->params());
+            other.connect();
+            TfyTransaction otherTr(other);
+            TfyQuery change(other, otherTr);
+            change.setSql(
+                QStringLiteral("update species set comment = 'Theirs' where species_id = %1").arg(alpha));
+            change.execute();
+            otherTr.commit();
+            shown.clear();
+            answers = {answer};
+            window.accept();
+            EXPECT_EQ(shown, QStringList{QStringLiteral("T854:Aaagenus alpha")});
+        });
+        EXPECT_EQ(EditSpeciesEntry(*dm, *tree, node(entry(alpha)), nullptr), answer == mrYes);
+        EXPECT_EQ(
+            scalar(QStringLiteral("select comment from species where species_id = %1").arg(alpha)).toString(),
+            QString::fromLatin1(answer == mrYes ? "Meins" : "Theirs"));
+    }
 }

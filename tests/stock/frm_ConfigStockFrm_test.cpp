@@ -500,3 +500,24 @@ TEST_F(StockDialogTest, RestoreAsksThenUndoesTheLastChange)
     EXPECT_EQ(frame<TfraConfigStockRestore>(*last).grdPrevious->horizontalHeaderItem(1)->text(),
               QStringLiteral("T119"));
 }
+
+TEST_F(StockDialogTest, AnEntryChangedElsewhereSinceTheDialogOpenedIsNotWrittenOverUnasked)
+{
+    change(tankA, etStockIncrease, kDay1, {{1, q1.id, 3}});
+    for (const int answer : {mrNo, mrYes}) {
+        SCOPED_TRACE(answer);
+        const int before = counts(tankA)[{1, q1.id}];
+        auto form = open(entry(tankA), skDecrease);
+        auto &f = frame<TfraConfigStockDecrease>(*form);
+        f.cmbSelectGeneration->setCurrentIndex(f.cmbSelectGeneration->findData(q1.id));
+        f.setCellValue(0, TfraConfigStockDecrease::colDecrease, 1);
+        // Meanwhile another change of the entry is committed (as another program would).
+        change(tankA, etStockIncrease, kDay1.addDays(1), {{1, q1.id, 2}});
+
+        texts->shown.clear();
+        texts->answers = {answer};
+        EXPECT_EQ(pressOk(*form), answer == mrYes);
+        EXPECT_EQ(texts->texts(), QStringList{QStringLiteral("T854:%1").arg(fish.Latin)});
+        EXPECT_EQ(counts(tankA)[(std::pair{1, q1.id})], before + 2 - (answer == mrYes ? 1 : 0));
+    }
+}

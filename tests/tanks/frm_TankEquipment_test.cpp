@@ -1,3 +1,4 @@
+#include "db/fy_Query.h"
 #include "fy_TanksTestSupport.h"
 #include "tanks/frm_ConfigTankTechnics.h"
 #include "tanks/frm_EquipmentCatalogue.h"
@@ -484,4 +485,38 @@ TEST_F(TankEquipmentTest, TheFourKindsDifferOnlyAsTheirTableSays)
     }
     // Every piece added its own consumption: 4 W x 24 h per kind.
     EXPECT_NEAR(kwhToday(), 4 * 4 * 24 / 1000.0, 1e-9);
+}
+
+TEST_F(TankEquipmentTest, APieceChangedElsewhereSinceItsDialogOpenedIsNotWrittenOverUnasked)
+{
+    {
+        auto list = openList(ekHeater);
+        addThroughItem(*list, QStringLiteral("Stabheizer 50"), QStringLiteral("50"), 1, 24);
+        list->accept();
+    }
+    for (const int answer : {mrNo, mrYes}) {
+        SCOPED_TRACE(answer);
+        auto list = openList(ekHeater);
+        const int heaterId = list->model().equipmentRow(0).entryId;
+        auto item = makeForm<TfrmConfigTankTechnic>(*list);
+        item->LoadAssignment(heaterId);
+        item->edActive->setValue(6);
+        // Another program gives the piece other hours meanwhile.
+        TfyConnection other(db->params());
+        other.connect();
+        TfyTransaction otherTr(other);
+        TfyQuery change(other, otherTr);
+        change.setSql(QStringLiteral("update tank_heater set hours = 12 where heater_id = %1").arg(heaterId));
+        change.execute();
+        otherTr.commit();
+
+        texts->shown.clear();
+        texts->answers = {answer};
+        item->accept();
+        EXPECT_EQ(texts->texts(), QStringList{QStringLiteral("T854:Stabheizer 50")});
+        EXPECT_EQ(item->result(), answer == mrYes ? int(mrOk) : int(mrCancel));
+        list->accept();
+        EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select hours from tank_heater")).toDouble(),
+                         answer == mrYes ? 6 : 12);
+    }
 }

@@ -1,6 +1,7 @@
 // The task dialog over a real database: refused input with its balloon and nothing stored, the
 // next due preview, and rules that are written, rewritten and taken off a task.
 
+#include "db/fy_Query.h"
 #include "fy_TasksTestSupport.h"
 #include "tasks/frm_ConfigTask.h"
 
@@ -245,5 +246,53 @@ TEST_F(TaskDialogTest, TheListShowsTheDueDateTheDialogShowed)
         EXPECT_EQ(edit->edNextMaturity->text(), shown);
         edit->accept();
         EXPECT_EQ(tasks->GetTasks(tankId, tsAll, true, t.addYears(-1), t.addYears(1))[0].Due, listed[0].Due);
+    }
+}
+
+TEST_F(TaskDialogTest, ATaskOrItsRuleChangedElsewhereIsNotWrittenOverUnasked)
+{
+    struct Case
+    {
+        const char *what;
+        const char *otherSql; // %1 the task, %2 its rule
+        int answer;
+        const char *storedTitle;
+        int result; // 0 while the dialog stays open
+    };
+    const Case cases[] = {
+        {"task, take theirs",
+         "update tasks set title = 'Theirs' where task_id = %1",
+         mrNo,
+         "Theirs",
+         mrCancel},
+        {"rule, keep mine", "update recurrence set rithm = 9 where recurrence_id = %2", mrYes, "Meins", mrOk},
+        {"task, think again", "update tasks set title = 'Theirs' where task_id = %1", mrCancel, "Theirs", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TTaskRec task;
+        task.Title = QStringLiteral("Filter");
+        task.Due = today();
+        task.RecurrenceId = addRule(rtDays, 7);
+        task.TaskId = addTask(task.Title, task.Due, false, task.RecurrenceId);
+        auto dialog = open(task);
+        dialog->edSubject->setText(QStringLiteral("Meins"));
+
+        TfyConnection other(db->params());
+        other.connect();
+        TfyTransaction otherTr(other);
+        TfyQuery change(other, otherTr);
+        change.setSql(QString::fromLatin1(c.otherSql).arg(task.TaskId).arg(task.RecurrenceId));
+        change.execute();
+        otherTr.commit();
+
+        texts->shown.clear();
+        texts->answers = {c.answer};
+        dialog->accept();
+        ASSERT_EQ(texts->texts(), QStringList{QStringLiteral("T854:Filter")});
+        EXPECT_EQ(dialog->result(), c.result);
+        EXPECT_EQ(
+            scalar(QStringLiteral("select title from tasks where task_id = %1").arg(task.TaskId)).toString(),
+            QString::fromLatin1(c.storedTitle));
     }
 }
