@@ -13,8 +13,9 @@
 #include <QString>
 #include <QTimer>
 
-/// Chooses file in the next file dialog, as a keeper types the name and presses the button.
-inline void ChooseInFileDialog(const QString &file, int triesLeft = 500)
+/// Chooses file in the next file dialog, as a keeper types the name and presses the button. Waits
+/// up to a minute for the dialog: on a loaded machine it may come late.
+inline void ChooseInFileDialog(const QString &file, int triesLeft = 6000)
 {
     QTimer::singleShot(10, qApp, [file, triesLeft] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
