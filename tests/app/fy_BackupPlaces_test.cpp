@@ -66,10 +66,6 @@ void addTank(const TfyConnectionParams &params, const QString &title)
 
 TEST(BackupPlaces, ADatabaseInAFolderWithAColonIsBackedUpAndRestored)
 {
-    // Hangs in the restore's file dialog when ctest runs it beside other tests; alone it passes.
-    if (!qEnvironmentVariableIsSet("FY_RUN_FLAKY_RESTORE"))
-        GTEST_SKIP() << "the restore's file dialog is not answered beside other tests "
-                        "(FY_RUN_FLAKY_RESTORE=1 runs it)";
     TNumberedTexts texts;
     TfyMessageRecorder messages(mrYes);
     QTemporaryDir dir;

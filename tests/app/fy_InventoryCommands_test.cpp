@@ -3,6 +3,7 @@
 #include "db/fy_Query.h"
 #include "exchange/dm_DataPump.h"
 #include "fy_MainWindowTest.h"
+#include "fy_TestPlaces.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -50,7 +51,7 @@ void answerFileDialog(const QString &file, QString *proposed = nullptr)
         ASSERT_NE(dialog, nullptr);
         if (proposed && !dialog->selectedFiles().isEmpty())
             *proposed = QFileInfo(dialog->selectedFiles().constFirst()).fileName();
-        dialog->selectFile(file);
+        TypeFileName(dialog, file);
         static_cast<QDialog *>(dialog)->accept(); // the dialog's own accept checks the name
     });
 }

@@ -79,10 +79,6 @@ update finndbinfo set max_version = 2, min_version = 0;
 
 TEST(ServerBackup, TheBackupCommandsMakeAndRestoreABackupThroughTheServer)
 {
-    // Hangs in the restore's file dialog when ctest runs it beside other tests; alone it passes.
-    if (!qEnvironmentVariableIsSet("FY_RUN_FLAKY_RESTORE"))
-        GTEST_SKIP() << "the restore's file dialog is not answered beside other tests "
-                        "(FY_RUN_FLAKY_RESTORE=1 runs it)";
     FY_REQUIRE_TEST_SERVER(server);
     TfyMessageRecorder messages(mrYes);
     TfyTestDatabase db;

@@ -7,11 +7,22 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QString>
 #include <QTimer>
+
+/// Types file into the dialog's name field. selectFile() leaves that field alone while it has the
+/// focus, which it gets whenever the window manager happens to activate the dialog first.
+inline void TypeFileName(QFileDialog *dialog, const QString &file)
+{
+    if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        name->setText(file);
+    else
+        dialog->selectFile(file);
+}
 
 /// Chooses file in the next file dialog, as a keeper types the name and presses the button. Waits
 /// up to a minute for the dialog: on a loaded machine it may come late.
@@ -24,7 +35,7 @@ inline void ChooseInFileDialog(const QString &file, int triesLeft = 6000)
                 ChooseInFileDialog(file, triesLeft - 1);
             return;
         }
-        dialog->selectFile(file);
+        TypeFileName(dialog, file);
         // An existing file is confirmed once more, as the keeper would: Yes.
         QTimer::singleShot(50, qApp, [] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
