@@ -38,8 +38,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -1502,6 +1504,7 @@ TEST_F(MainTreesTest, ChoosingALanguageTranslatesWhatIsOpenAtOnceAndIsKeptForThe
             window->vtStock->NodeCaption(stockNode(1)),
             TfyPageDocument(window->FStockEditor->ShownHtml()).InnerHtml(QStringLiteral("TankLabel")),
             TfrmHelp::Instance()->windowTitle(),
+            QFileInfo(TfrmHelp::Instance()->htmlView->source().toLocalFile()).dir().dirName(),
             child<QPushButton>(QStringLiteral("btnAddEntry"))->text(),
         };
     };
@@ -1511,6 +1514,7 @@ TEST_F(MainTreesTest, ChoosingALanguageTranslatesWhatIsOpenAtOnceAndIsKeptForThe
                                 QStringLiteral("Fische"),
                                 QStringLiteral("Becken"),
                                 QStringLiteral("Finnory – Hilfe"),
+                                QStringLiteral("de"), // the help's pages
                                 QStringLiteral("Buchung hinzufügen")};
     const QStringList english = {QStringLiteral("&Home"),
                                  QStringLiteral("Add livestock"),
@@ -1518,6 +1522,7 @@ TEST_F(MainTreesTest, ChoosingALanguageTranslatesWhatIsOpenAtOnceAndIsKeptForThe
                                  QStringLiteral("Fish"),
                                  QStringLiteral("Tank"),
                                  QStringLiteral("Finnory – Help"),
+                                 QStringLiteral("en"),
                                  QStringLiteral("Add booking")};
     EXPECT_EQ(shown(), german);
     EXPECT_EQ(messageButtons(),
