@@ -4,7 +4,8 @@
 The help folder holds a folder per language (help/de, help/en, ...). For every other language:
 
 - each German page has its page of the same name and the reverse;
-- each page is marked with its language (<html lang="en">) and has a title.
+- each page is marked with its language (<html lang="en">) and has a title;
+- a style sheet is linked with type="text/css", without which the help window ignores it.
 
 In every language, each link, style sheet and picture of a page leads to a file that exists
 inside the help folder, and a link's #anchor to an id or name on the page it leads to. Addresses
@@ -30,6 +31,7 @@ class PageReader(html.parser.HTMLParser):
         self.in_title = False
         self.targets = []  # (attribute, value)
         self.anchors = set()
+        self.ignored_styles = []
 
     def handle_starttag(self, tag, attrs):
         attrs = dict(attrs)
@@ -43,6 +45,9 @@ class PageReader(html.parser.HTMLParser):
         for name in ("href", "src"):
             if attrs.get(name) is not None:
                 self.targets.append((name, attrs[name]))
+        # The help window reads a style sheet only when it is said to be CSS.
+        if tag == "link" and attrs.get("rel") == "stylesheet" and attrs.get("type") != "text/css":
+            self.ignored_styles.append(attrs.get("href"))
 
     def handle_endtag(self, tag):
         if tag == "title":
@@ -106,6 +111,8 @@ def check(top, language):
                 problems.append(f"{os.path.join(folder, name)}: marked as lang=\"{page.lang}\" in the folder {code}")
             if not page.title.strip():
                 problems.append(f"{os.path.join(folder, name)}: no title")
+            for href in page.ignored_styles:
+                problems.append(f"{os.path.join(folder, name)}: the style sheet {href} lacks type=\"text/css\"")
         check_links(top, folder, problems)
     return problems
 

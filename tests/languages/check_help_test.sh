@@ -43,3 +43,5 @@ expect_failure "a link out of the help" \
     'leads out of the help folder'
 expect_failure "a German page in the English folder" 'cp de/topic-1030.html en/topic-1030.html' \
     'en/topic-1030.html: marked as lang="de" in the folder en'
+expect_failure "a style sheet the help window ignores" "sed -i 's# type=\"text/css\"##' de/topic-1011.html" \
+    'de/topic-1011.html: the style sheet ../finnory.css lacks type="text/css"'

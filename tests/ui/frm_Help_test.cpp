@@ -556,21 +556,48 @@ TEST_F(HelpWindowTest, APageMissingInTheLanguageIsShownInGerman)
 }
 
 // Renders the window over the shipped pages, with a search done; FY_HELP_SCREENSHOT names a file to
-// keep the picture.
-TEST_F(HelpWindowTest, RendersWithGermanCaptions)
+// keep the German picture, FY_HELP_SCREENSHOT_EN one for the English.
+TEST_F(HelpWindowTest, RendersWithTheCaptionsOfEachLanguage)
 {
-    TfrmHelp *help = open(folder, 1031);
-    ASSERT_NE(help, nullptr);
-    help->Search(QStringLiteral("Nitrit"));
-    help->resize(1000, 680);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(help->windowTitle(), QStringLiteral("Finnory – Hilfe"));
-    EXPECT_EQ(help->btnBack->text(), QStringLiteral("Zurück"));
-    const QImage picture = help->grab().toImage();
-    EXPECT_FALSE(picture.isNull());
-    const QString file = qEnvironmentVariable("FY_HELP_SCREENSHOT");
-    if (!file.isEmpty()) {
-        EXPECT_TRUE(picture.save(file));
+    struct Case
+    {
+        int language;
+        const char *term;
+        QString title;
+        QString back;
+        const char *screenshot;
+    };
+    const Case cases[] = {
+        {kLanguageGerman,
+         "Nitrit",
+         QStringLiteral("Finnory – Hilfe"),
+         QStringLiteral("Zurück"),
+         "FY_HELP_SCREENSHOT"},
+        {kLanguageEnglish,
+         "nitrite",
+         QStringLiteral("Finnory – Help"),
+         QStringLiteral("Back"),
+         "FY_HELP_SCREENSHOT_EN"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.screenshot);
+        choose(c.language);
+        TfrmHelp *help = open(folder, 1031);
+        ASSERT_NE(help, nullptr);
+        help->Search(QString::fromLatin1(c.term));
+        help->resize(1000, 680);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(help->windowTitle(), c.title);
+        EXPECT_EQ(help->btnBack->text(), c.back);
+        EXPECT_GT(help->lstResults->count(), 0);
+        // The headings take the colour of the help's style sheet.
+        EXPECT_TRUE(help->htmlView->document()->toHtml().contains(QStringLiteral("#1d4f7a")));
+        const QImage picture = help->grab().toImage();
+        EXPECT_FALSE(picture.isNull());
+        const QString file = qEnvironmentVariable(c.screenshot);
+        if (!file.isEmpty()) {
+            EXPECT_TRUE(picture.save(file));
+        }
     }
 }
 
