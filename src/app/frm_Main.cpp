@@ -495,12 +495,11 @@ void TfrmMain::SetupHelp()
     if (!QFileInfo(folder).isDir())
         ShowProgramMessage(
             FormatProgramText(748, QDir::toNativeSeparators(folder)), mtInformation, {mbOK}, NotInList, 0);
-    else if (!QFileInfo::exists(folder + QLatin1String(kHelpIndexPage)))
-        ShowProgramMessage(FormatProgramText(166, folder + QLatin1String(kHelpIndexPage)),
-                           mtInformation,
-                           {mbOK},
-                           NotInList,
-                           0);
+    else if (const QString index =
+                 TfyHelpBook::LanguageFolder(folder, kLanguageGerman) + QLatin1String(kHelpIndexPage);
+             !QFileInfo::exists(index))
+        ShowProgramMessage(
+            FormatProgramText(166, QDir::toNativeSeparators(index)), mtInformation, {mbOK}, NotInList, 0);
     // Help asked for later says again what is missing, rather than doing nothing.
     m_help = [folder](int context) {
         TfrmHelp::ShowTopic(folder, context);

@@ -1,7 +1,9 @@
 #include "frm_Help.h"
 
 #include "core/fy_ProgramMessage.h"
+#include "db/fy_GlobalVars.h"
 #include "fy_HelpTopics.h"
+#include "texts/fy_Languages.h"
 #include "texts/fy_ProgramTexts.h"
 
 #include <QApplication>
@@ -40,6 +42,12 @@ QPointer<TfrmHelp> &instance()
 {
     static QPointer<TfrmHelp> help;
     return help;
+}
+
+int shownLanguage()
+{
+    const int language = GlobalVarNames().GetIdByName(GUILANG_ID);
+    return IsLanguage(language) ? language : kLanguageGerman;
 }
 
 void tell(int number, const QString &argument)
@@ -163,7 +171,8 @@ TfrmHelp *TfrmHelp::Instance()
 TfrmHelp *TfrmHelp::ShowTopic(const QString &folder, int context)
 {
     TfrmHelp *help = instance();
-    if (!help || QDir(help->Book().folder()) != QDir(folder)) {
+    bool reloaded = false;
+    if (!help || QDir(help->Book().folder()) != QDir(folder) || help->Book().language() != shownLanguage()) {
         if (!QFileInfo(folder).isDir()) {
             tell(kTextMissingFolder, QDir::toNativeSeparators(folder));
             return nullptr;
@@ -173,9 +182,12 @@ TfrmHelp *TfrmHelp::ShowTopic(const QString &folder, int context)
             instance() = help;
         }
         help->SetFolder(folder);
+        reloaded = true;
     }
     const QString page = HelpPageFor(context);
-    if (!help->OpenPage(page) && page != QLatin1String(kHelpIndexPage) && help->CurrentPage().isEmpty())
+    // A page of the book read before is no stand-in for the missing one.
+    if (!help->OpenPage(page) && page != QLatin1String(kHelpIndexPage)
+        && (reloaded || help->CurrentPage().isEmpty()))
         help->OpenPage(QString::fromLatin1(kHelpIndexPage));
     // A modal dialog blocks every window that is not its own; help asked for from the dialog must
     // stay usable beside it.
@@ -194,12 +206,14 @@ TfrmHelp *TfrmHelp::ShowTopic(const QString &folder, int context)
 
 bool TfrmHelp::SetFolder(const QString &folder)
 {
-    if (!m_book.load(folder)) {
-        tell(kTextMissingFolder, QDir::toNativeSeparators(folder));
+    if (!m_book.load(folder, shownLanguage())) {
+        tell(kTextMissingFolder,
+             QDir::toNativeSeparators(TfyHelpBook::LanguageFolder(folder, kLanguageGerman)));
         fillContents();
         return false;
     }
-    htmlView->setSearchPaths({m_book.folder()});
+    htmlView->setSearchPaths({TfyHelpBook::LanguageFolder(m_book.folder(), m_book.language()),
+                              TfyHelpBook::LanguageFolder(m_book.folder(), kLanguageGerman)});
     fillContents();
     return true;
 }
@@ -208,11 +222,12 @@ bool TfrmHelp::OpenPage(const QString &page, const QString &term)
 {
     const QString file = page.section(QLatin1Char('#'), 0, 0);
     const QString anchor = page.section(QLatin1Char('#'), 1);
-    if (m_book.folder().isEmpty() || !m_book.page(file) || !QFileInfo::exists(m_book.folder() + file)) {
+    const TfyHelpPage *shown = m_book.page(file);
+    if (!shown || !QFileInfo::exists(shown->path)) {
         tell(kTextMissingPage, file);
         return false;
     }
-    QUrl url = QUrl::fromLocalFile(m_book.folder() + file);
+    QUrl url = QUrl::fromLocalFile(shown->path);
     if (!anchor.isEmpty())
         url.setFragment(anchor);
     htmlView->setSource(url);
@@ -250,6 +265,24 @@ void TfrmHelp::Translate(int oldLanguage, int newLanguage)
 {
     TfyForm::Translate(oldLanguage, newLanguage);
     applyTexts();
+    if (m_book.folder().isEmpty() || m_book.language() == shownLanguage())
+        return;
+    // The same topic in the other language; the way back would lead into the old one.
+    const QUrl source = htmlView->source();
+    const QString page = CurrentPage();
+    if (!SetFolder(m_book.folder()))
+        return;
+    htmlView->clearHistory();
+    if (!page.isEmpty()) {
+        const QString fragment = source.fragment();
+        OpenPage(fragment.isEmpty() ? page : page + QLatin1Char('#') + fragment);
+        htmlView->clearHistory();
+    }
+    if (!m_lastTerm.isEmpty()) {
+        const int tab = tabNavigation->currentIndex();
+        Search(m_lastTerm);
+        tabNavigation->setCurrentIndex(tab);
+    }
 }
 
 void TfrmHelp::applyTexts()
@@ -291,7 +324,7 @@ void TfrmHelp::linkClicked(const QUrl &url)
     const QUrl target = htmlView->source().resolved(url);
     const QFileInfo file(target.toLocalFile());
     // Links lead to pages beside this one; a path out of the help folder is no page of it.
-    if (QDir(file.absolutePath()) != QDir(m_book.folder())) {
+    if (!m_book.holdsFolder(file.absolutePath())) {
         tell(kTextMissingPage, url.toDisplayString());
         return;
     }

@@ -23,8 +23,9 @@ public:
     QVariant loadResource(int type, const QUrl &name) override;
 };
 
-/// The program's one help window: the pages of the help folder with their contents, back and
-/// forward, and a search over their text. A topic asked for while the window is open reuses it.
+/// The program's one help window: the pages of the help folder in the language shown, with their
+/// contents, back and forward, and a search over their text. A topic asked for while the window is
+/// open reuses it; a change of language shows the same page in the new one.
 class TfrmHelp : public TfyForm
 {
     Q_OBJECT
@@ -39,7 +40,8 @@ public:
     /// The open help window; null when there is none.
     static TfrmHelp *Instance();
 
-    /// Reads the pages of the folder; false, with a message naming it, when it does not exist.
+    /// Reads the pages of the help folder in the language shown; false, with a message naming the
+    /// folder of the German pages, when that does not exist.
     bool SetFolder(const QString &folder);
     const TfyHelpBook &Book() const { return m_book; }
     /// Opens a page of the folder (a file name, optionally with "#anchor") and marks every place

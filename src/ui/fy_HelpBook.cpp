@@ -1,6 +1,7 @@
 #include "fy_HelpBook.h"
 
 #include "fy_HelpTopics.h"
+#include "texts/fy_Languages.h"
 
 #include <QCollator>
 #include <QDir>
@@ -39,30 +40,59 @@ QString pageText(QString html)
 }
 } // namespace
 
-bool TfyHelpBook::load(const QString &folder)
+QString TfyHelpBook::LanguageFolder(const QString &folder, int language)
 {
+    QString root = QDir(folder).absolutePath();
+    if (!root.endsWith(QLatin1Char('/')))
+        root += QLatin1Char('/');
+    const QByteArray code = LanguageCode(IsLanguage(language) ? language : kLanguageGerman);
+    return root + QString::fromLatin1(code) + QLatin1Char('/');
+}
+
+bool TfyHelpBook::load(const QString &folderName, int language)
+{
+    // A copy: the name may be this book's own folder, which is cleared here.
+    const QString folder = folderName;
     m_folder.clear();
     m_pages.clear();
-    const QDir dir(folder);
-    if (folder.isEmpty() || !dir.exists())
+    m_language = IsLanguage(language) ? language : kLanguageGerman;
+    if (folder.isEmpty() || !QDir(LanguageFolder(folder, kLanguageGerman)).exists())
         return false;
-    const QStringList files = dir.entryList({QStringLiteral("*.html")}, QDir::Files | QDir::Readable);
-    for (const QString &file : files) {
-        QFile in(dir.filePath(file));
-        if (!in.open(QIODevice::ReadOnly))
-            continue;
-        const QString html = QString::fromUtf8(in.readAll());
-        m_pages.push_back({file, pageTitle(html, file), pageText(html)});
+    // The chosen language first, so that its pages stand for the German ones of the same name.
+    std::vector<int> languages{m_language};
+    if (m_language != kLanguageGerman)
+        languages.push_back(kLanguageGerman);
+    for (int from : languages) {
+        const QDir dir(LanguageFolder(folder, from));
+        const QStringList files = dir.entryList({QStringLiteral("*.html")}, QDir::Files | QDir::Readable);
+        for (const QString &file : files) {
+            if (page(file))
+                continue;
+            QFile in(dir.filePath(file));
+            if (!in.open(QIODevice::ReadOnly))
+                continue;
+            const QString html = QString::fromUtf8(in.readAll());
+            m_pages.push_back({file, pageTitle(html, file), pageText(html), in.fileName(), from});
+        }
     }
-    QCollator collator{QLocale(QLocale::German)};
+    QCollator collator{LanguageLocale(m_language)};
     const QString index = QString::fromLatin1(kHelpIndexPage);
     std::stable_sort(m_pages.begin(), m_pages.end(), [&](const TfyHelpPage &a, const TfyHelpPage &b) {
         if ((a.file == index) != (b.file == index))
             return a.file == index;
         return collator.compare(a.title, b.title) < 0;
     });
-    m_folder = dir.absolutePath() + QLatin1Char('/');
+    m_folder = QDir(folder).absolutePath() + QLatin1Char('/');
     return true;
+}
+
+bool TfyHelpBook::holdsFolder(const QString &path) const
+{
+    if (m_folder.isEmpty())
+        return false;
+    const QDir dir(path);
+    return dir == QDir(LanguageFolder(m_folder, m_language))
+           || dir == QDir(LanguageFolder(m_folder, kLanguageGerman));
 }
 
 const TfyHelpPage *TfyHelpBook::page(const QString &file) const

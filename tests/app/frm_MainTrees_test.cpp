@@ -38,11 +38,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
@@ -1502,6 +1505,7 @@ TEST_F(MainTreesTest, ChoosingALanguageTranslatesWhatIsOpenAtOnceAndIsKeptForThe
             window->vtStock->NodeCaption(stockNode(1)),
             TfyPageDocument(window->FStockEditor->ShownHtml()).InnerHtml(QStringLiteral("TankLabel")),
             TfrmHelp::Instance()->windowTitle(),
+            QFileInfo(TfrmHelp::Instance()->htmlView->source().toLocalFile()).dir().dirName(),
             child<QPushButton>(QStringLiteral("btnAddEntry"))->text(),
         };
     };
@@ -1511,6 +1515,7 @@ TEST_F(MainTreesTest, ChoosingALanguageTranslatesWhatIsOpenAtOnceAndIsKeptForThe
                                 QStringLiteral("Fische"),
                                 QStringLiteral("Becken"),
                                 QStringLiteral("Finnory – Hilfe"),
+                                QStringLiteral("de"), // the help's pages
                                 QStringLiteral("Buchung hinzufügen")};
     const QStringList english = {QStringLiteral("&Home"),
                                  QStringLiteral("Add livestock"),
@@ -1518,6 +1523,7 @@ TEST_F(MainTreesTest, ChoosingALanguageTranslatesWhatIsOpenAtOnceAndIsKeptForThe
                                  QStringLiteral("Fish"),
                                  QStringLiteral("Tank"),
                                  QStringLiteral("Finnory – Help"),
+                                 QStringLiteral("en"),
                                  QStringLiteral("Add booking")};
     EXPECT_EQ(shown(), german);
     EXPECT_EQ(messageButtons(),
@@ -1549,6 +1555,50 @@ TEST_F(MainTreesTest, ChoosingALanguageTranslatesWhatIsOpenAtOnceAndIsKeptForThe
     EXPECT_EQ(window->MainRibbon->tabText(0), QStringLiteral("&Start"));
     EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral(","));
     EXPECT_EQ(FormatProgramText(177, 4.5), QStringLiteral("4,50 €"));
+}
+
+TEST_F(MainTreesTest, F1InEnglishOpensTheEnglishPageOfTheViewShown)
+{
+    SetLanguagePackFile(QStringLiteral(FY_LANGUAGE_PACK));
+    start();
+    messages.shown.clear(); // the tests have no help folder beside the program
+    child<QAction>(QStringLiteral("miLanguageEnglish"))->trigger();
+    idle();
+    ASSERT_EQ(modules->dmFinnDB->GetLanguage(), kLanguageEnglish);
+    SetMessageHelpHandler([](int context) {
+        TfrmHelp::ShowTopic(QStringLiteral(FY_HELP_FOLDER), context);
+    });
+    window->show();
+    struct Case
+    {
+        int view;
+        QWidget *focus;
+        const char *page;
+        const char *title;
+    };
+    const Case cases[] = {
+        {apStock, window->vtStock, "topic-1018.html", "Stock"},
+        {apEvent, window->vtEvent, "topic-1028.html", "Diary"},
+        {apTask, window->FCalendarPanel, "topic-1036.html", "Tasks"},
+        {apSpecies, window->vtSpeciesTree, "topic-1012.html", "Species library"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.page);
+        window->SwitchView(c.view);
+        window->activateWindow();
+        QApplication::setActiveWindow(window.get());
+        c.focus->setFocus();
+        idle();
+        QTest::keyClick(c.focus, Qt::Key_F1);
+        TfrmHelp *help = TfrmHelp::Instance();
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->CurrentPage(), QString::fromLatin1(c.page));
+        EXPECT_EQ(QFileInfo(help->htmlView->source().toLocalFile()).dir().dirName(), QStringLiteral("en"));
+        ASSERT_NE(help->lstContents->currentItem(), nullptr);
+        EXPECT_EQ(help->lstContents->currentItem()->text(), QString::fromLatin1(c.title));
+    }
+    for (const auto &m : messages.shown)
+        ADD_FAILURE() << m.text.toStdString();
 }
 
 TEST_F(MainTreesTest, FramesOfTheMainWindowSpeakTheLanguageChosenWhileTheyAreOpen)

@@ -9,7 +9,7 @@ trap 'rm -rf "$tmp"' EXIT
 DESTDIR="$tmp/root" cmake --install "$build" --prefix /usr >/dev/null
 root="$tmp/root/usr"
 for f in bin/finnory share/finnory/Database/FINNDB2.FDB share/finnory/Languages/language.pack \
-    share/finnory/help/index.html share/applications/de.veltrano.Finnory.desktop \
+    share/finnory/help/de/index.html share/finnory/help/en/index.html share/finnory/help/finnory.css share/applications/de.veltrano.Finnory.desktop \
     share/metainfo/de.veltrano.Finnory.metainfo.xml share/icons/hicolor/scalable/apps/de.veltrano.Finnory.svg \
     share/icons/hicolor/48x48/apps/de.veltrano.Finnory.png; do
     [ -e "$root/$f" ] || { echo "FAIL: $f not installed"; exit 1; }
