@@ -665,6 +665,16 @@ begin
     matching (event_id);
 end^
 
+/* A part of an event changed: the event it now belongs to and the one it left (either may be null). */
+create procedure sp_seteventpartsearch (new_event_id integer, old_event_id integer)
+as
+begin
+    if (new_event_id is not null) then
+        execute procedure sp_seteventsearch(:new_event_id);
+    if (old_event_id is not null and old_event_id is distinct from new_event_id) then
+        execute procedure sp_seteventsearch(:old_event_id);
+end^
+
 create trigger events_search_aiud for events
 active after insert or update or delete position 10
 as
@@ -683,40 +693,32 @@ create trigger event_disease_outbreak_search for event_disease_outbreak
 active after insert or update or delete position 10
 as
 begin
-    if (not deleting) then
-        execute procedure sp_seteventsearch(new.event_id);
-    if (deleting or (updating and old.event_id <> new.event_id)) then
-        execute procedure sp_seteventsearch(old.event_id);
+    execute procedure sp_seteventpartsearch(iif(deleting, null, new.event_id),
+                                            iif(inserting, null, old.event_id));
 end^
 
 create trigger event_water_additions_search for event_water_additions
 active after insert or update or delete position 10
 as
 begin
-    if (not deleting) then
-        execute procedure sp_seteventsearch(new.event_id);
-    if (deleting or (updating and old.event_id <> new.event_id)) then
-        execute procedure sp_seteventsearch(old.event_id);
+    execute procedure sp_seteventpartsearch(iif(deleting, null, new.event_id),
+                                            iif(inserting, null, old.event_id));
 end^
 
 create trigger event_filter_cleaning_search for event_filter_cleaning
 active after insert or update or delete position 10
 as
 begin
-    if (not deleting) then
-        execute procedure sp_seteventsearch(new.event_id);
-    if (deleting or (updating and old.event_id <> new.event_id)) then
-        execute procedure sp_seteventsearch(old.event_id);
+    execute procedure sp_seteventpartsearch(iif(deleting, null, new.event_id),
+                                            iif(inserting, null, old.event_id));
 end^
 
 create trigger event_water_changed_search for event_water_changed
 active after insert or update or delete position 10
 as
 begin
-    if (not deleting) then
-        execute procedure sp_seteventsearch(new.event_id);
-    if (deleting or (updating and old.event_id <> new.event_id)) then
-        execute procedure sp_seteventsearch(old.event_id);
+    execute procedure sp_seteventpartsearch(iif(deleting, null, new.event_id),
+                                            iif(inserting, null, old.event_id));
 end^
 
 create trigger filters_search_au for filters

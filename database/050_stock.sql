@@ -610,10 +610,8 @@ create trigger event_stock_changed_search for event_stock_changed
 active after insert or update or delete position 10
 as
 begin
-    if (not deleting) then
-        execute procedure sp_seteventsearch(new.event_id);
-    if (deleting or (updating and old.event_id <> new.event_id)) then
-        execute procedure sp_seteventsearch(old.event_id);
+    execute procedure sp_seteventpartsearch(iif(deleting, null, new.event_id),
+                                            iif(inserting, null, old.event_id));
 end^
 
 create trigger stock_search_au for stock
