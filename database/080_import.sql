@@ -15,7 +15,7 @@
 /*
  * kind: 1 biotope, 2 water type, 3 attribute, 4 family, 5 genus, 6 species, 7 contact, 8 filter,
  * 9 heater, 10 lamp, 11 misc, 12 tank, 13 event type, 14 stock version, 15 stock event,
- * 16 recurrence. dst_k/dst_f/dst_g carry the rest of a taxonomy key (a biotope's continent in dst_k,
+ * 16 recurrence, 17 article. dst_k/dst_f/dst_g carry the rest of a taxonomy key (a biotope's continent in dst_k,
  * a stock version's article in dst_k); is_new = 1 marks a row this import created. Its rows belong to
  * the import's transaction alone and end with it, also when it is rolled back.
  */
@@ -47,6 +47,20 @@ returns smallint
 as
 begin
     return coalesce((select i.is_new from import i where i.kind = 12 and i.src_id = :src_id), 0);
+end^
+
+/*
+ * The text of an article of the other file for the article of a row made here; the mapping lets
+ * the pictures follow and the program clean the text as every save does.
+ */
+create procedure sp_imp_article (src_id integer, dst_id integer, content blob sub_type text)
+as
+begin
+    if (src_id is null or dst_id is null) then
+        exit;
+    update article a set a.content = :content where a.article_id = :dst_id;
+    update or insert into import (kind, src_id, dst_id, is_new) values (17, :src_id, :dst_id, 1)
+    matching (kind, src_id);
 end^
 
 /*
@@ -172,16 +186,18 @@ declare variable title varchar(255);
 declare variable cmt varchar(2000);
 declare variable checked smallint;
 declare variable content blob sub_type text;
+declare variable src_article integer;
 declare variable dst integer;
 declare variable dst_continent integer;
 declare variable article_id integer;
 declare variable is_new smallint;
 begin
     src = db;
-    for execute statement 'select b.continent_id, b.biotope_id, b.title_id_txt, b.comment, b.checked, a.content
+    for execute statement 'select b.continent_id, b.biotope_id, b.title_id_txt, b.comment, b.checked, a.content,
+                                  b.article_id
                              from biotope b left join article a on a.article_id = b.article_id'
         on external data source :src
-        into :continent_id, :id, :title, :cmt, :checked, :content
+        into :continent_id, :id, :title, :cmt, :checked, :content, :src_article
     do
     begin
         is_new = 0;
@@ -195,7 +211,7 @@ begin
             insert into biotope (continent_id, title_id_txt, comment, checked)
             values (:continent_id, :title, :cmt, :checked)
             returning biotope_id, continent_id, article_id into :dst, :dst_continent, :article_id;
-            update article a set a.content = :content where a.article_id = :article_id;
+            execute procedure sp_imp_article(:src_article, :article_id, :content);
             is_new = 1;
         end
         update or insert into import (kind, src_id, dst_id, dst_k, is_new)
@@ -321,15 +337,16 @@ declare variable latin varchar(255);
 declare variable title varchar(255);
 declare variable cmt varchar(2000);
 declare variable content blob sub_type text;
+declare variable src_article integer;
 declare variable dst integer;
 declare variable article_id integer;
 declare variable is_new smallint;
 begin
     src = db;
-    for execute statement 'select f.kingdom_id, f.family_id, f.latin, f.title, f.comment, a.content
+    for execute statement 'select f.kingdom_id, f.family_id, f.latin, f.title, f.comment, a.content, f.article_id
                              from family f left join article a on a.article_id = f.article_id'
         on external data source :src
-        into :kingdom_id, :id, :latin, :title, :cmt, :content
+        into :kingdom_id, :id, :latin, :title, :cmt, :content, :src_article
     do
     begin
         is_new = 0;
@@ -344,7 +361,7 @@ begin
             insert into family (kingdom_id, latin, title, comment)
             values (:kingdom_id, :latin, :title, :cmt)
             returning family_id, article_id into :dst, :article_id;
-            update article a set a.content = :content where a.article_id = :article_id;
+            execute procedure sp_imp_article(:src_article, :article_id, :content);
             is_new = 1;
         end
         update or insert into import (kind, src_id, dst_id, dst_k, is_new)
@@ -363,16 +380,18 @@ declare variable latin varchar(255);
 declare variable title varchar(255);
 declare variable cmt varchar(2000);
 declare variable content blob sub_type text;
+declare variable src_article integer;
 declare variable dst integer;
 declare variable dst_f integer;
 declare variable article_id integer;
 declare variable is_new smallint;
 begin
     src = db;
-    for execute statement 'select g.kingdom_id, g.family_id, g.genus_id, g.latin, g.title, g.comment, a.content
+    for execute statement 'select g.kingdom_id, g.family_id, g.genus_id, g.latin, g.title, g.comment, a.content,
+                                  g.article_id
                              from genus g left join article a on a.article_id = g.article_id'
         on external data source :src
-        into :kingdom_id, :family_id, :id, :latin, :title, :cmt, :content
+        into :kingdom_id, :family_id, :id, :latin, :title, :cmt, :content, :src_article
     do
     begin
         is_new = 0;
@@ -389,7 +408,7 @@ begin
             insert into genus (kingdom_id, family_id, latin, title, comment)
             values (:kingdom_id, :dst_f, :latin, :title, :cmt)
             returning genus_id, article_id into :dst, :article_id;
-            update article a set a.content = :content where a.article_id = :article_id;
+            execute procedure sp_imp_article(:src_article, :article_id, :content);
             is_new = 1;
         end
         update or insert into import (kind, src_id, dst_id, dst_k, dst_f, is_new)
@@ -398,7 +417,10 @@ begin
     end
 end^
 
-/* Species before their sub-species, which live in the genus of their parent. */
+/*
+ * Species before their sub-species, which live in the genus of their parent. A species that exists
+ * here with neither text nor pictures in its article takes the article of the other file's.
+ */
 create procedure sp_imp_species2 (db blob sub_type text)
 as
 declare variable src varchar(1000);
@@ -409,6 +431,8 @@ declare variable latin varchar(255);
 declare variable title varchar(255);
 declare variable cmt varchar(2000);
 declare variable content blob sub_type text;
+declare variable src_article integer;
+declare variable has_images smallint;
 declare variable dst integer;
 declare variable dst_k integer;
 declare variable dst_f integer;
@@ -419,19 +443,27 @@ declare variable is_new smallint;
 begin
     src = db;
     for execute statement 'select s.species_id, s.genus_id, s.parent_species_id, s.latin, s.title, s.comment,
-                                  a.content
+                                  a.content, s.article_id,
+                                  iif(exists (select 1 from article_image ai where ai.article_id = s.article_id),
+                                      1, 0)
                              from species s left join article a on a.article_id = s.article_id
                             order by iif(s.parent_species_id is null, 0, 1), s.species_id'
         on external data source :src
-        into :id, :genus_id, :parent_id, :latin, :title, :cmt, :content
+        into :id, :genus_id, :parent_id, :latin, :title, :cmt, :content, :src_article, :has_images
     do
     begin
         is_new = 0;
         dst = null;
-        select s.species_id, s.kingdom_id, s.family_id, s.genus_id
+        article_id = null;
+        select s.species_id, s.kingdom_id, s.family_id, s.genus_id, s.article_id
           from species s
          where upper(s.latin) = upper(trim(:latin))
-          into :dst, :dst_k, :dst_f, :dst_g;
+          into :dst, :dst_k, :dst_f, :dst_g, :article_id;
+        if (dst is not null and (has_images = 1 or coalesce(trim(content), '') <> '')
+            and not exists (select 1 from article a
+                             where a.article_id = :article_id and coalesce(trim(a.content), '') <> '')
+            and not exists (select 1 from article_image ai where ai.article_id = :article_id)) then
+            execute procedure sp_imp_article(:src_article, :article_id, :content);
         if (dst is null) then
         begin
             dst_parent = null;
@@ -448,7 +480,7 @@ begin
             insert into species (kingdom_id, family_id, genus_id, parent_species_id, latin, title, comment)
             values (:dst_k, :dst_f, :dst_g, :dst_parent, :latin, :title, :cmt)
             returning species_id, article_id into :dst, :article_id;
-            update article a set a.content = :content where a.article_id = :article_id;
+            execute procedure sp_imp_article(:src_article, :article_id, :content);
             is_new = 1;
         end
         update or insert into import (kind, src_id, dst_id, dst_k, dst_f, dst_g, is_new)
@@ -735,6 +767,7 @@ declare variable wid integer;
 declare variable hei integer;
 declare variable volume bigint;
 declare variable content blob sub_type text;
+declare variable src_article integer;
 declare variable dst integer;
 declare variable article_id integer;
 declare variable is_new smallint;
@@ -744,11 +777,11 @@ declare variable cost decimal(18,2);
 begin
     src = db;
     for execute statement 'select t.tank_id, t.tanktype_id, t.title_id_txt, t.cmt_id_txt, t.tank_length,
-                                  t.tank_width, t.tank_height, t.volume, a.content
+                                  t.tank_width, t.tank_height, t.volume, a.content, t.article_id
                              from tanks t left join article a on a.article_id = t.article_id
                             order by t.tank_id'
         on external data source :src
-        into :id, :type_id, :title, :cmt, :len, :wid, :hei, :volume, :content
+        into :id, :type_id, :title, :cmt, :len, :wid, :hei, :volume, :content, :src_article
     do
     begin
         is_new = 0;
@@ -761,7 +794,7 @@ begin
             values (coalesce((select x.tanktype_id from tank_type x where x.tanktype_id = :type_id), 1),
                     :title, :cmt, :len, :wid, :hei, :volume)
             returning tank_id, article_id into :dst, :article_id;
-            update article a set a.content = :content where a.article_id = :article_id;
+            execute procedure sp_imp_article(:src_article, :article_id, :content);
             is_new = 1;
         end
         update or insert into import (kind, src_id, dst_id, is_new) values (12, :id, :dst, :is_new)
@@ -916,6 +949,7 @@ declare variable title varchar(255);
 declare variable cmt varchar(255);
 declare variable created date;
 declare variable content blob sub_type text;
+declare variable src_article integer;
 declare variable disease varchar(255);
 declare variable filter_id integer;
 declare variable volume integer;
@@ -950,7 +984,8 @@ begin
     for execute statement 'select e.tank_id, e.event_type_id, e.title, e.comment, e.created, a.content,
                                   d.name, c.filter_id, w.volume, x.name, iif(u.event_id is null, 0, 1),
                                   iif(m.event_id is null, 0, 1), m.ph, m.gh, m.kh, m.nh3, m.t, m.cl, m.fe,
-                                  m.co2, m.cu, m.no3, m.no2, m.po4, m.o2, m.sio2, m.redox, m.conductance
+                                  m.co2, m.cu, m.no3, m.no2, m.po4, m.o2, m.sio2, m.redox, m.conductance,
+                                  e.article_id
                              from events e
                                   left join article a on a.article_id = e.article_id
                                   left join event_disease_outbreak d on d.event_id = e.event_id
@@ -964,7 +999,7 @@ begin
         on external data source :src
         into :tank_id, :type_id, :title, :cmt, :created, :content, :disease, :filter_id, :volume, :addition,
              :is_user, :measured, :ph, :gh, :kh, :nh3, :t, :cl, :fe, :co2, :cu, :no3, :no2, :po4, :o2, :sio2,
-             :redox, :cond
+             :redox, :cond, :src_article
     do
     begin
         /* A tank's diary comes in one piece: its mapping is looked up once, not per event. */
@@ -985,8 +1020,7 @@ begin
             insert into events (tank_id, event_type_id, title, comment, created)
             values (:new_tank, :new_type, :title, :cmt, :created)
             returning event_id, article_id into :event_id, :article_id;
-            if (content is not null) then
-                update article a set a.content = :content where a.article_id = :article_id;
+            execute procedure sp_imp_article(:src_article, :article_id, :content);
             if (disease is not null) then
                 insert into event_disease_outbreak (event_id, name) values (:event_id, :disease);
             if (filter_id is not null) then
@@ -1020,6 +1054,8 @@ declare variable species_id integer;
 declare variable prev_id integer;
 declare variable cnt integer;
 declare variable content blob sub_type text;
+declare variable src_article integer;
+declare variable src_event_article integer;
 declare variable event_id integer;
 declare variable type_id integer;
 declare variable title varchar(255);
@@ -1048,7 +1084,8 @@ begin
     src = db;
     for execute statement 'select s.tank_id, s.stock_id, s.species_id, s.prev_stock_id, s.cnt, a.content,
                                   e.event_id, e.event_type_id, e.title, e.comment, e.created, ea.content,
-                                  es.change_id, es.client_id, es.money, es.move_event_id
+                                  es.change_id, es.client_id, es.money, es.move_event_id, s.article_id,
+                                  e.article_id
                              from stock s
                                   join event_stock_changed es on es.tank_id = s.tank_id and es.stock_id = s.stock_id
                                   join events e on e.event_id = es.event_id
@@ -1057,7 +1094,8 @@ begin
                             order by s.stock_id'
         on external data source :src
         into :tank_id, :stock_id, :species_id, :prev_id, :cnt, :content, :event_id, :type_id, :title, :cmt,
-             :created, :event_content, :change_id, :client_id, :money, :move_id
+             :created, :event_content, :change_id, :client_id, :money, :move_id, :src_article,
+             :src_event_article
     do
     begin
         if (fn_imp_newtank(:tank_id) = 1) then
@@ -1077,7 +1115,7 @@ begin
             values (:t, :new_stock, :k, :f, :g, :s, :article_id, :new_prev, :cnt)
             returning article_id into :article_id;
             if (new_prev is null) then
-                update article a set a.content = :content where a.article_id = :article_id;
+                execute procedure sp_imp_article(:src_article, :article_id, :content);
             else
                 update stock x set x.next_stock_id = :new_stock where x.tank_id = :t and x.stock_id = :new_prev;
             update or insert into import (kind, src_id, dst_id, dst_k, is_new)
@@ -1087,8 +1125,7 @@ begin
             insert into events (tank_id, event_type_id, title, comment, created)
             values (:t, :type_id, :title, :cmt, :created)
             returning event_id, article_id into :new_event, :event_article;
-            if (event_content is not null) then
-                update article a set a.content = :event_content where a.article_id = :event_article;
+            execute procedure sp_imp_article(:src_event_article, :event_article, :event_content);
             insert into event_stock_changed (tank_id, stock_id, event_id, change_id, client_id, money)
             values (:t, :new_stock, :new_event, :change_id, fn_imp_id(7, :client_id), :money);
             update or insert into import (kind, src_id, dst_id, dst_f, is_new)
@@ -1170,6 +1207,154 @@ begin
             end
             insert into tasks (tank_id, title, comment, due, finished, recurrence_id)
             values (fn_imp_id(12, :tank_id), :title, :cmt, :due, :finished, :new_rec);
+        end
+    end
+end^
+
+/* 1 when the data begins as every JPEG picture does; an empty or foreign blob is no picture. */
+create function fn_imp_isjpeg (data blob sub_type binary)
+returns smallint
+as
+begin
+    if (data is null) then
+        return 0;
+    if (octet_length(data) < 4) then
+        return 0;
+    if (cast(substring(data from 1 for 3) as varchar(3) character set octets) <> x'FFD8FF') then
+        return 0;
+    return 1;
+end^
+
+/*
+ * The pictures of the articles this import filled (kind 17), each a full-size picture with its
+ * thumbnail under new ids, so new file names. A picture whose data is missing or no JPEG in the
+ * other file, or that lacks its thumbnail, is left out and counted in missing; the rest come over.
+ * The picture data is read one picture at a time, only for articles that came over.
+ */
+create procedure sp_imp_articleimage (db blob sub_type text)
+returns (missing integer)
+as
+declare variable src varchar(1000);
+declare variable src_article integer;
+declare variable full_id integer;
+declare variable thumb_id integer;
+declare variable last_full integer = -1;
+declare variable full_ok smallint = 0;
+declare variable dst_article integer;
+declare variable new_full integer;
+declare variable title varchar(255);
+declare variable cmt varchar(2000);
+declare variable def smallint;
+declare variable author varchar(255);
+declare variable contact varchar(255);
+declare variable data blob sub_type binary;
+declare variable first_id integer;
+begin
+    src = db;
+    missing = 0;
+    for execute statement 'select ai.article_id, f.image_id, t.image_id
+                             from image f join article_image ai on ai.image_id = f.image_id
+                                  left join image t on t.parent_image_id = f.image_id
+                            where f.parent_image_id is null
+                            order by ai.article_id, f.image_id, t.image_id'
+        on external data source :src
+        into :src_article, :full_id, :thumb_id
+    do
+    begin
+        dst_article = fn_imp_id(17, :src_article);
+        if (dst_article is not null) then
+        begin
+            if (full_id <> last_full) then
+            begin
+                last_full = full_id;
+                full_ok = 0;
+                data = null;
+                execute statement ('select title_id_txt, cmt_id_txt, def, author, contact, file_obj
+                                      from image where image_id = ?') (:full_id)
+                    on external data source :src
+                    into :title, :cmt, :def, :author, :contact, :data;
+                if (thumb_id is null or fn_imp_isjpeg(:data) = 0) then
+                    missing = missing + 1;
+                else
+                begin
+                    new_full = gen_id(gen_image_id, 1);
+                    insert into image (image_id, parent_image_id, title_id_txt, cmt_id_txt, def, author, contact,
+                                       file_obj)
+                    values (:new_full, null, :title, :cmt, coalesce(:def, 0), :author, :contact, :data);
+                    insert into article_image (article_id, image_id) values (:dst_article, :new_full);
+                    full_ok = 1;
+                end
+            end
+            if (full_ok = 1) then
+            begin
+                data = null;
+                execute statement ('select title_id_txt, cmt_id_txt, def, author, contact, file_obj
+                                      from image where image_id = ?') (:thumb_id)
+                    on external data source :src
+                    into :title, :cmt, :def, :author, :contact, :data;
+                if (fn_imp_isjpeg(:data) = 0) then
+                begin
+                    /* A picture without a thumbnail shows nowhere: it goes as a whole. */
+                    delete from image i where i.image_id = :new_full;
+                    missing = missing + 1;
+                    full_ok = 0;
+                end
+                else
+                begin
+                    thumb_id = gen_id(gen_image_id, 1);
+                    insert into image (image_id, parent_image_id, title_id_txt, cmt_id_txt, def, author, contact,
+                                       file_obj)
+                    values (:thumb_id, :new_full, :title, :cmt, coalesce(:def, 0), :author, :contact, :data);
+                    insert into article_image (article_id, image_id) values (:dst_article, :thumb_id);
+                end
+            end
+        end
+    end
+
+    /* An article whose default picture was left out gets its oldest remaining one as default. */
+    for select i.dst_id from import i where i.kind = 17 into :dst_article
+    do
+    begin
+        first_id = null;
+        if (not exists (select 1 from image x join article_image ai on ai.image_id = x.image_id
+                         where ai.article_id = :dst_article and x.def = 1)) then
+            select first 1 x.image_id
+              from image x join article_image ai on ai.image_id = x.image_id
+             where ai.article_id = :dst_article and x.parent_image_id is null
+             order by x.image_id
+              into :first_id;
+        if (first_id is not null) then
+            update image x set x.def = 1 where x.image_id = :first_id or x.parent_image_id = :first_id;
+    end
+end^
+
+/*
+ * Income and expenses. An entry is the same as one here of the same day, amount and text; as many
+ * of them come over as the other file has more of them, so a second import adds nothing.
+ */
+create procedure sp_imp_expenses (db blob sub_type text)
+as
+declare variable src varchar(1000);
+declare variable created date;
+declare variable amount decimal(18,2);
+declare variable title varchar(255);
+declare variable cnt integer;
+declare variable here integer;
+begin
+    src = db;
+    for execute statement 'select created, amount, cmt_id_txt, count(*) from selling
+                            group by created, amount, cmt_id_txt'
+        on external data source :src
+        into :created, :amount, :title, :cnt
+    do
+    begin
+        select count(*) from selling s
+         where s.created = :created and s.amount = :amount and s.cmt_id_txt is not distinct from :title
+          into :here;
+        while (here < cnt) do
+        begin
+            insert into selling (created, amount, cmt_id_txt) values (:created, :amount, :title);
+            here = here + 1;
         end
     end
 end^
