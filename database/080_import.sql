@@ -328,49 +328,12 @@ begin
     end
 end^
 
-create procedure sp_imp_family2 (db blob sub_type text)
-as
-declare variable src varchar(1000);
-declare variable kingdom_id integer;
-declare variable id integer;
-declare variable latin varchar(255);
-declare variable title varchar(255);
-declare variable cmt varchar(2000);
-declare variable content blob sub_type text;
-declare variable src_article integer;
-declare variable dst integer;
-declare variable article_id integer;
-declare variable is_new smallint;
-begin
-    src = db;
-    for execute statement 'select f.kingdom_id, f.family_id, f.latin, f.title, f.comment, a.content, f.article_id
-                             from family f left join article a on a.article_id = f.article_id'
-        on external data source :src
-        into :kingdom_id, :id, :latin, :title, :cmt, :content, :src_article
-    do
-    begin
-        is_new = 0;
-        dst = null;
-        latin = trim(latin);
-        select f.family_id, f.kingdom_id from family f
-         where iif(f.latin = '?', f.kingdom_id, 0) || ':' || upper(f.latin)
-               = iif(:latin = '?', :kingdom_id, 0) || ':' || upper(:latin)
-          into :dst, :kingdom_id;
-        if (dst is null) then
-        begin
-            insert into family (kingdom_id, latin, title, comment)
-            values (:kingdom_id, :latin, :title, :cmt)
-            returning family_id, article_id into :dst, :article_id;
-            execute procedure sp_imp_article(:src_article, :article_id, :content);
-            is_new = 1;
-        end
-        update or insert into import (kind, src_id, dst_id, dst_k, is_new)
-        values (4, :id, :dst, :kingdom_id, :is_new)
-        matching (kind, src_id);
-    end
-end^
-
-create procedure sp_imp_genus2 (db blob sub_type text)
+/*
+ * Families (kind 4) and genera (kind 5): the same by Latin name within the whole lexicon, except
+ * the placeholder "?", which is the same only within its kingdom. A new genus goes into the family
+ * its family became here.
+ */
+create procedure sp_imp_taxon (db blob sub_type text, kind smallint)
 as
 declare variable src varchar(1000);
 declare variable kingdom_id integer;
@@ -385,11 +348,15 @@ declare variable dst integer;
 declare variable dst_f integer;
 declare variable article_id integer;
 declare variable is_new smallint;
+declare variable stmt varchar(1000);
 begin
     src = db;
-    for execute statement 'select g.kingdom_id, g.family_id, g.genus_id, g.latin, g.title, g.comment, a.content,
-                                  g.article_id
-                             from genus g left join article a on a.article_id = g.article_id'
+    stmt = decode(kind,
+        4, 'select f.kingdom_id, null, f.family_id, f.latin, f.title, f.comment, a.content, f.article_id
+              from family f left join article a on a.article_id = f.article_id',
+        5, 'select g.kingdom_id, g.family_id, g.genus_id, g.latin, g.title, g.comment, a.content, g.article_id
+              from genus g left join article a on a.article_id = g.article_id');
+    for execute statement stmt
         on external data source :src
         into :kingdom_id, :family_id, :id, :latin, :title, :cmt, :content, :src_article
     do
@@ -397,24 +364,49 @@ begin
         is_new = 0;
         dst = null;
         latin = trim(latin);
-        select g.genus_id, g.family_id, g.kingdom_id from genus g
-         where iif(g.latin = '?', g.kingdom_id, 0) || ':' || upper(g.latin)
-               = iif(:latin = '?', :kingdom_id, 0) || ':' || upper(:latin)
-          into :dst, :dst_f, :kingdom_id;
+        if (kind = 4) then
+            select f.family_id, f.kingdom_id from family f
+             where iif(f.latin = '?', f.kingdom_id, 0) || ':' || upper(f.latin)
+                   = iif(:latin = '?', :kingdom_id, 0) || ':' || upper(:latin)
+              into :dst, :kingdom_id;
+        else
+            select g.genus_id, g.family_id, g.kingdom_id from genus g
+             where iif(g.latin = '?', g.kingdom_id, 0) || ':' || upper(g.latin)
+                   = iif(:latin = '?', :kingdom_id, 0) || ':' || upper(:latin)
+              into :dst, :dst_f, :kingdom_id;
         if (dst is null) then
         begin
-            select i.dst_id, i.dst_k from import i where i.kind = 4 and i.src_id = :family_id
-              into :dst_f, :kingdom_id;
-            insert into genus (kingdom_id, family_id, latin, title, comment)
-            values (:kingdom_id, :dst_f, :latin, :title, :cmt)
-            returning genus_id, article_id into :dst, :article_id;
+            if (kind = 4) then
+                insert into family (kingdom_id, latin, title, comment)
+                values (:kingdom_id, :latin, :title, :cmt)
+                returning family_id, article_id into :dst, :article_id;
+            else
+            begin
+                select i.dst_id, i.dst_k from import i where i.kind = 4 and i.src_id = :family_id
+                  into :dst_f, :kingdom_id;
+                insert into genus (kingdom_id, family_id, latin, title, comment)
+                values (:kingdom_id, :dst_f, :latin, :title, :cmt)
+                returning genus_id, article_id into :dst, :article_id;
+            end
             execute procedure sp_imp_article(:src_article, :article_id, :content);
             is_new = 1;
         end
         update or insert into import (kind, src_id, dst_id, dst_k, dst_f, is_new)
-        values (5, :id, :dst, :kingdom_id, :dst_f, :is_new)
+        values (:kind, :id, :dst, :kingdom_id, :dst_f, :is_new)
         matching (kind, src_id);
     end
+end^
+
+create procedure sp_imp_family2 (db blob sub_type text)
+as
+begin
+    execute procedure sp_imp_taxon(:db, 4);
+end^
+
+create procedure sp_imp_genus2 (db blob sub_type text)
+as
+begin
+    execute procedure sp_imp_taxon(:db, 5);
 end^
 
 /*
@@ -489,129 +481,105 @@ begin
     end
 end^
 
-create procedure sp_imp_specbiotope (db blob sub_type text)
+/*
+ * The rows that hang on a species, by the kind of row they link it to: 1 its biotopes, 2 its water
+ * type, 3 its attribute values, 6 its synonyms (a name, no other row). What the species has here
+ * already stays: a water type or a value it has is not replaced, a link it has is not doubled.
+ */
+create procedure sp_imp_speclinks (db blob sub_type text, kind smallint)
 as
 declare variable src varchar(1000);
 declare variable species_id integer;
-declare variable biotope_id integer;
-declare variable k integer;
-declare variable f integer;
-declare variable g integer;
-declare variable s integer;
-declare variable c integer;
-declare variable b integer;
-begin
-    src = db;
-    for execute statement 'select species_id, biotope_id from species_biotope'
-        on external data source :src
-        into :species_id, :biotope_id
-    do
-    begin
-        s = null;
-        b = null;
-        select i.dst_id, i.dst_k, i.dst_f, i.dst_g from import i where i.kind = 6 and i.src_id = :species_id
-          into :s, :k, :f, :g;
-        select i.dst_id, i.dst_k from import i where i.kind = 1 and i.src_id = :biotope_id into :b, :c;
-        if (s is not null and b is not null
-            and not exists (select 1 from species_biotope x
-                             where x.kingdom_id = :k and x.family_id = :f and x.genus_id = :g
-                               and x.species_id = :s and x.continent_id = :c and x.biotope_id = :b)) then
-            insert into species_biotope (kingdom_id, family_id, genus_id, species_id, continent_id, biotope_id)
-            values (:k, :f, :g, :s, :c, :b);
-    end
-end^
-
-/* A species keeps a water type it has here; one it lacks is taken over. */
-create procedure sp_imp_specwater (db blob sub_type text)
-as
-declare variable src varchar(1000);
-declare variable species_id integer;
+declare variable other_id integer;
 declare variable type_id smallint;
-declare variable water_id integer;
-declare variable k integer;
-declare variable f integer;
-declare variable g integer;
-declare variable s integer;
-declare variable w integer;
-begin
-    src = db;
-    for execute statement 'select species_id, type_id, water_id from water_species'
-        on external data source :src
-        into :species_id, :type_id, :water_id
-    do
-    begin
-        s = null;
-        select i.dst_id, i.dst_k, i.dst_f, i.dst_g from import i where i.kind = 6 and i.src_id = :species_id
-          into :s, :k, :f, :g;
-        w = fn_imp_id(2, :water_id);
-        if (s is not null and w is not null
-            and not exists (select 1 from water_species x
-                             where x.kingdom_id = :k and x.family_id = :f and x.genus_id = :g
-                               and x.species_id = :s and x.type_id = :type_id)) then
-            insert into water_species (kingdom_id, family_id, genus_id, species_id, type_id, water_id)
-            values (:k, :f, :g, :s, :type_id, :w);
-    end
-end^
-
-create procedure sp_imp_specsynonym (db blob sub_type text)
-as
-declare variable src varchar(1000);
-declare variable species_id integer;
-declare variable latin varchar(255);
-declare variable k integer;
-declare variable f integer;
-declare variable g integer;
-declare variable s integer;
-begin
-    src = db;
-    for execute statement 'select species_id, latin from species_synonym order by synonym_id'
-        on external data source :src
-        into :species_id, :latin
-    do
-    begin
-        s = null;
-        select i.dst_id, i.dst_k, i.dst_f, i.dst_g from import i where i.kind = 6 and i.src_id = :species_id
-          into :s, :k, :f, :g;
-        if (s is not null
-            and not exists (select 1 from species_synonym x
-                             where x.kingdom_id = :k and x.family_id = :f and x.genus_id = :g
-                               and x.species_id = :s and upper(x.latin) = upper(trim(:latin)))) then
-            insert into species_synonym (kingdom_id, family_id, genus_id, species_id, latin)
-            values (:k, :f, :g, :s, :latin);
-    end
-end^
-
-/* A value the species has here already stays; a missing one is taken over. */
-create procedure sp_imp_specattr (db blob sub_type text)
-as
-declare variable src varchar(1000);
-declare variable species_id integer;
-declare variable cat_id integer;
 declare variable val varchar(1000);
 declare variable num_val double precision;
 declare variable k integer;
 declare variable f integer;
 declare variable g integer;
 declare variable s integer;
+declare variable o integer;
 declare variable c integer;
+declare variable stmt varchar(200);
 begin
     src = db;
-    for execute statement 'select species_id, specattrcat_id, val, num_val from speciesattr'
+    stmt = decode(kind,
+        1, 'select species_id, biotope_id, null, null, null from species_biotope',
+        2, 'select species_id, water_id, type_id, null, null from water_species',
+        3, 'select species_id, specattrcat_id, null, val, num_val from speciesattr',
+        6, 'select species_id, null, null, latin, null from species_synonym order by synonym_id');
+    for execute statement stmt
         on external data source :src
-        into :species_id, :cat_id, :val, :num_val
+        into :species_id, :other_id, :type_id, :val, :num_val
     do
     begin
         s = null;
+        o = null;
         select i.dst_id, i.dst_k, i.dst_f, i.dst_g from import i where i.kind = 6 and i.src_id = :species_id
           into :s, :k, :f, :g;
-        c = fn_imp_id(3, :cat_id);
-        if (s is not null and c is not null
-            and not exists (select 1 from speciesattr x
-                             where x.kingdom_id = :k and x.family_id = :f and x.genus_id = :g
-                               and x.species_id = :s and x.specattrcat_id = :c)) then
-            insert into speciesattr (kingdom_id, family_id, genus_id, species_id, specattrcat_id, val, num_val)
-            values (:k, :f, :g, :s, :c, :val, :num_val);
+        if (kind = 6) then
+            o = 0;
+        else
+            select i.dst_id, i.dst_k from import i where i.kind = :kind and i.src_id = :other_id into :o, :c;
+        if (s is not null and o is not null) then
+        begin
+            if (kind = 1) then
+            begin
+                if (not exists (select 1 from species_biotope x
+                                 where x.kingdom_id = :k and x.family_id = :f and x.genus_id = :g
+                                   and x.species_id = :s and x.continent_id = :c and x.biotope_id = :o)) then
+                    insert into species_biotope (kingdom_id, family_id, genus_id, species_id, continent_id,
+                                                 biotope_id)
+                    values (:k, :f, :g, :s, :c, :o);
+            end
+            else if (kind = 2) then
+            begin
+                if (not exists (select 1 from water_species x
+                                 where x.kingdom_id = :k and x.family_id = :f and x.genus_id = :g
+                                   and x.species_id = :s and x.type_id = :type_id)) then
+                    insert into water_species (kingdom_id, family_id, genus_id, species_id, type_id, water_id)
+                    values (:k, :f, :g, :s, :type_id, :o);
+            end
+            else if (kind = 3) then
+            begin
+                if (not exists (select 1 from speciesattr x
+                                 where x.kingdom_id = :k and x.family_id = :f and x.genus_id = :g
+                                   and x.species_id = :s and x.specattrcat_id = :o)) then
+                    insert into speciesattr (kingdom_id, family_id, genus_id, species_id, specattrcat_id, val,
+                                             num_val)
+                    values (:k, :f, :g, :s, :o, :val, :num_val);
+            end
+            else if (not exists (select 1 from species_synonym x
+                                  where x.kingdom_id = :k and x.family_id = :f and x.genus_id = :g
+                                    and x.species_id = :s and upper(x.latin) = upper(trim(:val)))) then
+                insert into species_synonym (kingdom_id, family_id, genus_id, species_id, latin)
+                values (:k, :f, :g, :s, :val);
+        end
     end
+end^
+
+create procedure sp_imp_specbiotope (db blob sub_type text)
+as
+begin
+    execute procedure sp_imp_speclinks(:db, 1);
+end^
+
+create procedure sp_imp_specwater (db blob sub_type text)
+as
+begin
+    execute procedure sp_imp_speclinks(:db, 2);
+end^
+
+create procedure sp_imp_specsynonym (db blob sub_type text)
+as
+begin
+    execute procedure sp_imp_speclinks(:db, 6);
+end^
+
+create procedure sp_imp_specattr (db blob sub_type text)
+as
+begin
+    execute procedure sp_imp_speclinks(:db, 3);
 end^
 
 /* The maker of a catalogue entry, found or made by name, and offered for the entry's category. */
