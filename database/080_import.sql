@@ -58,7 +58,8 @@ as
 begin
     if (src_id is null or dst_id is null) then
         exit;
-    update article a set a.content = :content where a.article_id = :dst_id;
+    if (content is not null) then
+        update article a set a.content = :content where a.article_id = :dst_id;
     update or insert into import (kind, src_id, dst_id, is_new) values (17, :src_id, :dst_id, 1)
     matching (kind, src_id);
 end^

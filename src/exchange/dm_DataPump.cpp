@@ -229,8 +229,8 @@ void TdmDataPump::cleanImportedArticles()
     }
     if (articles.empty())
         return;
-    TfyTransaction unused(m_db, QStringLiteral("trFinn"));
-    TdmContent content(m_db, unused);
+    TfyTransaction reads(m_db, QStringLiteral("trFinn")); // the module's reads; the import only writes
+    TdmContent content(m_db, reads);
     for (const auto &[id, html] : articles)
         if (CleanArticleHtml(html) != html) // a clean text is not written again
             content.UpdateArticle(id, html, false, trImport);
