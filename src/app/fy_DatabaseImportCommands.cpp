@@ -75,7 +75,8 @@ int ImportFile(
     const int flags = dialog->Flags();
     QString done = FormatProgramText(1081, QDir::toNativeSeparators(file));
     if (const int missing = dialog->Result().MissingPictures; missing > 0)
-        done += QStringLiteral("\n\n") + FormatProgramText(1053, missing);
+        done +=
+            QStringLiteral("\n\n") + (missing == 1 ? GetProgramText(1054) : FormatProgramText(1053, missing));
     ShowProgramMessage(done, mtInformation, {mbOK}, NotInList, 0);
     return flags;
 }

@@ -353,7 +353,7 @@ TEST_F(DatabaseImportArticlesTest, TheKeeperIsToldHowManyPicturesWereLeftOut)
     EXPECT_EQ(dbimport::ImportFile(nullptr, *pump, target.path(), *sourcePath, 2), 63);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown.front().kind, mtInformation);
-    EXPECT_TRUE(messages.shown.front().text.contains(FormatProgramText(1053, 1)));
+    EXPECT_TRUE(messages.shown.front().text.contains(GetProgramText(1054)));
     EXPECT_EQ(countIn(target.path(), QStringLiteral("select count(*) from selling")), 3);
     if (texts.count() > 0)
         UnregisterProgramTextProviders();
