@@ -51,7 +51,8 @@ end^
 
 /*
  * The text of an article of the other file for the article of a row made here; the mapping lets
- * the pictures follow and the program clean the text as every save does.
+ * the pictures follow and the program clean the text as every save does. The reading procedures
+ * pass a null src_id for an article with neither text nor pictures: there is nothing to take.
  */
 create procedure sp_imp_article (src_id integer, dst_id integer, content blob sub_type text)
 as
@@ -195,7 +196,9 @@ declare variable is_new smallint;
 begin
     src = db;
     for execute statement 'select b.continent_id, b.biotope_id, b.title_id_txt, b.comment, b.checked, a.content,
-                                  b.article_id
+                                  iif(a.content is not null
+                                      or exists (select 1 from article_image ai where ai.article_id = b.article_id),
+                                      b.article_id, null)
                              from biotope b left join article a on a.article_id = b.article_id'
         on external data source :src
         into :continent_id, :id, :title, :cmt, :checked, :content, :src_article
@@ -353,9 +356,15 @@ declare variable stmt varchar(1000);
 begin
     src = db;
     stmt = decode(kind,
-        4, 'select f.kingdom_id, null, f.family_id, f.latin, f.title, f.comment, a.content, f.article_id
+        4, 'select f.kingdom_id, null, f.family_id, f.latin, f.title, f.comment, a.content,
+                   iif(a.content is not null
+                                      or exists (select 1 from article_image ai where ai.article_id = f.article_id),
+                                      f.article_id, null)
               from family f left join article a on a.article_id = f.article_id',
-        5, 'select g.kingdom_id, g.family_id, g.genus_id, g.latin, g.title, g.comment, a.content, g.article_id
+        5, 'select g.kingdom_id, g.family_id, g.genus_id, g.latin, g.title, g.comment, a.content,
+                   iif(a.content is not null
+                                      or exists (select 1 from article_image ai where ai.article_id = g.article_id),
+                                      g.article_id, null)
               from genus g left join article a on a.article_id = g.article_id');
     for execute statement stmt
         on external data source :src
@@ -425,7 +434,6 @@ declare variable title varchar(255);
 declare variable cmt varchar(2000);
 declare variable content blob sub_type text;
 declare variable src_article integer;
-declare variable has_images smallint;
 declare variable dst integer;
 declare variable dst_k integer;
 declare variable dst_f integer;
@@ -436,13 +444,13 @@ declare variable is_new smallint;
 begin
     src = db;
     for execute statement 'select s.species_id, s.genus_id, s.parent_species_id, s.latin, s.title, s.comment,
-                                  a.content, s.article_id,
-                                  iif(exists (select 1 from article_image ai where ai.article_id = s.article_id),
-                                      1, 0)
+                                  a.content, iif(a.content is not null or exists (select 1 from article_image ai
+                                                                                 where ai.article_id = s.article_id),
+                                                 s.article_id, null)
                              from species s left join article a on a.article_id = s.article_id
                             order by iif(s.parent_species_id is null, 0, 1), s.species_id'
         on external data source :src
-        into :id, :genus_id, :parent_id, :latin, :title, :cmt, :content, :src_article, :has_images
+        into :id, :genus_id, :parent_id, :latin, :title, :cmt, :content, :src_article
     do
     begin
         is_new = 0;
@@ -452,7 +460,7 @@ begin
           from species s
          where upper(s.latin) = upper(trim(:latin))
           into :dst, :dst_k, :dst_f, :dst_g, :article_id;
-        if (dst is not null and (has_images = 1 or coalesce(trim(content), '') <> '')
+        if (dst is not null and src_article is not null
             and not exists (select 1 from article a
                              where a.article_id = :article_id and coalesce(trim(a.content), '') <> '')
             and not exists (select 1 from article_image ai where ai.article_id = :article_id)) then
@@ -746,7 +754,10 @@ declare variable cost decimal(18,2);
 begin
     src = db;
     for execute statement 'select t.tank_id, t.tanktype_id, t.title_id_txt, t.cmt_id_txt, t.tank_length,
-                                  t.tank_width, t.tank_height, t.volume, a.content, t.article_id
+                                  t.tank_width, t.tank_height, t.volume, a.content,
+                                  iif(a.content is not null
+                                      or exists (select 1 from article_image ai where ai.article_id = t.article_id),
+                                      t.article_id, null)
                              from tanks t left join article a on a.article_id = t.article_id
                             order by t.tank_id'
         on external data source :src
@@ -954,7 +965,9 @@ begin
                                   d.name, c.filter_id, w.volume, x.name, iif(u.event_id is null, 0, 1),
                                   iif(m.event_id is null, 0, 1), m.ph, m.gh, m.kh, m.nh3, m.t, m.cl, m.fe,
                                   m.co2, m.cu, m.no3, m.no2, m.po4, m.o2, m.sio2, m.redox, m.conductance,
-                                  e.article_id
+                                  iif(a.content is not null
+                                      or exists (select 1 from article_image ai where ai.article_id = e.article_id),
+                                      e.article_id, null)
                              from events e
                                   left join article a on a.article_id = e.article_id
                                   left join event_disease_outbreak d on d.event_id = e.event_id
@@ -1053,8 +1066,13 @@ begin
     src = db;
     for execute statement 'select s.tank_id, s.stock_id, s.species_id, s.prev_stock_id, s.cnt, a.content,
                                   e.event_id, e.event_type_id, e.title, e.comment, e.created, ea.content,
-                                  es.change_id, es.client_id, es.money, es.move_event_id, s.article_id,
-                                  e.article_id
+                                  es.change_id, es.client_id, es.money, es.move_event_id,
+                                  iif(a.content is not null
+                                      or exists (select 1 from article_image ai where ai.article_id = s.article_id),
+                                      s.article_id, null),
+                                  iif(ea.content is not null
+                                      or exists (select 1 from article_image ai where ai.article_id = e.article_id),
+                                      e.article_id, null)
                              from stock s
                                   join event_stock_changed es on es.tank_id = s.tank_id and es.stock_id = s.stock_id
                                   join events e on e.event_id = es.event_id
