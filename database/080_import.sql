@@ -15,7 +15,7 @@
 /*
  * kind: 1 biotope, 2 water type, 3 attribute, 4 family, 5 genus, 6 species, 7 contact, 8 filter,
  * 9 heater, 10 lamp, 11 misc, 12 tank, 13 event type, 14 stock version, 15 stock event,
- * 16 recurrence. dst_k/dst_f/dst_g carry the rest of a taxonomy key (a biotope's continent in dst_k,
+ * 16 recurrence, 17 article. dst_k/dst_f/dst_g carry the rest of a taxonomy key (a biotope's continent in dst_k,
  * a stock version's article in dst_k); is_new = 1 marks a row this import created. Its rows belong to
  * the import's transaction alone and end with it, also when it is rolled back.
  */
@@ -47,6 +47,22 @@ returns smallint
 as
 begin
     return coalesce((select i.is_new from import i where i.kind = 12 and i.src_id = :src_id), 0);
+end^
+
+/*
+ * The text of an article of the other file for the article of a row made here; the mapping lets
+ * the pictures follow and the program clean the text as every save does. The reading procedures
+ * pass a null src_id for an article with neither text nor pictures: there is nothing to take.
+ */
+create procedure sp_imp_article (src_id integer, dst_id integer, content blob sub_type text)
+as
+begin
+    if (src_id is null or dst_id is null) then
+        exit;
+    if (content is not null) then
+        update article a set a.content = :content where a.article_id = :dst_id;
+    update or insert into import (kind, src_id, dst_id, is_new) values (17, :src_id, :dst_id, 1)
+    matching (kind, src_id);
 end^
 
 /*
@@ -172,16 +188,20 @@ declare variable title varchar(255);
 declare variable cmt varchar(2000);
 declare variable checked smallint;
 declare variable content blob sub_type text;
+declare variable src_article integer;
 declare variable dst integer;
 declare variable dst_continent integer;
 declare variable article_id integer;
 declare variable is_new smallint;
 begin
     src = db;
-    for execute statement 'select b.continent_id, b.biotope_id, b.title_id_txt, b.comment, b.checked, a.content
+    for execute statement 'select b.continent_id, b.biotope_id, b.title_id_txt, b.comment, b.checked, a.content,
+                                  iif(a.content is not null
+                                      or exists (select 1 from article_image ai where ai.article_id = b.article_id),
+                                      b.article_id, null)
                              from biotope b left join article a on a.article_id = b.article_id'
         on external data source :src
-        into :continent_id, :id, :title, :cmt, :checked, :content
+        into :continent_id, :id, :title, :cmt, :checked, :content, :src_article
     do
     begin
         is_new = 0;
@@ -195,7 +215,7 @@ begin
             insert into biotope (continent_id, title_id_txt, comment, checked)
             values (:continent_id, :title, :cmt, :checked)
             returning biotope_id, continent_id, article_id into :dst, :dst_continent, :article_id;
-            update article a set a.content = :content where a.article_id = :article_id;
+            execute procedure sp_imp_article(:src_article, :article_id, :content);
             is_new = 1;
         end
         update or insert into import (kind, src_id, dst_id, dst_k, is_new)
@@ -312,48 +332,12 @@ begin
     end
 end^
 
-create procedure sp_imp_family2 (db blob sub_type text)
-as
-declare variable src varchar(1000);
-declare variable kingdom_id integer;
-declare variable id integer;
-declare variable latin varchar(255);
-declare variable title varchar(255);
-declare variable cmt varchar(2000);
-declare variable content blob sub_type text;
-declare variable dst integer;
-declare variable article_id integer;
-declare variable is_new smallint;
-begin
-    src = db;
-    for execute statement 'select f.kingdom_id, f.family_id, f.latin, f.title, f.comment, a.content
-                             from family f left join article a on a.article_id = f.article_id'
-        on external data source :src
-        into :kingdom_id, :id, :latin, :title, :cmt, :content
-    do
-    begin
-        is_new = 0;
-        dst = null;
-        latin = trim(latin);
-        select f.family_id, f.kingdom_id from family f
-         where iif(f.latin = '?', f.kingdom_id, 0) || ':' || upper(f.latin)
-               = iif(:latin = '?', :kingdom_id, 0) || ':' || upper(:latin)
-          into :dst, :kingdom_id;
-        if (dst is null) then
-        begin
-            insert into family (kingdom_id, latin, title, comment)
-            values (:kingdom_id, :latin, :title, :cmt)
-            returning family_id, article_id into :dst, :article_id;
-            update article a set a.content = :content where a.article_id = :article_id;
-            is_new = 1;
-        end
-        update or insert into import (kind, src_id, dst_id, dst_k, is_new)
-        values (4, :id, :dst, :kingdom_id, :is_new)
-        matching (kind, src_id);
-    end
-end^
-
-create procedure sp_imp_genus2 (db blob sub_type text)
+/*
+ * Families (kind 4) and genera (kind 5): the same by Latin name within the whole lexicon, except
+ * the placeholder "?", which is the same only within its kingdom. A new genus goes into the family
+ * its family became here.
+ */
+create procedure sp_imp_taxon (db blob sub_type text, kind smallint)
 as
 declare variable src varchar(1000);
 declare variable kingdom_id integer;
@@ -363,42 +347,82 @@ declare variable latin varchar(255);
 declare variable title varchar(255);
 declare variable cmt varchar(2000);
 declare variable content blob sub_type text;
+declare variable src_article integer;
 declare variable dst integer;
 declare variable dst_f integer;
 declare variable article_id integer;
 declare variable is_new smallint;
+declare variable stmt varchar(1000);
 begin
     src = db;
-    for execute statement 'select g.kingdom_id, g.family_id, g.genus_id, g.latin, g.title, g.comment, a.content
-                             from genus g left join article a on a.article_id = g.article_id'
+    stmt = decode(kind,
+        4, 'select f.kingdom_id, null, f.family_id, f.latin, f.title, f.comment, a.content,
+                   iif(a.content is not null
+                                      or exists (select 1 from article_image ai where ai.article_id = f.article_id),
+                                      f.article_id, null)
+              from family f left join article a on a.article_id = f.article_id',
+        5, 'select g.kingdom_id, g.family_id, g.genus_id, g.latin, g.title, g.comment, a.content,
+                   iif(a.content is not null
+                                      or exists (select 1 from article_image ai where ai.article_id = g.article_id),
+                                      g.article_id, null)
+              from genus g left join article a on a.article_id = g.article_id');
+    for execute statement stmt
         on external data source :src
-        into :kingdom_id, :family_id, :id, :latin, :title, :cmt, :content
+        into :kingdom_id, :family_id, :id, :latin, :title, :cmt, :content, :src_article
     do
     begin
         is_new = 0;
         dst = null;
         latin = trim(latin);
-        select g.genus_id, g.family_id, g.kingdom_id from genus g
-         where iif(g.latin = '?', g.kingdom_id, 0) || ':' || upper(g.latin)
-               = iif(:latin = '?', :kingdom_id, 0) || ':' || upper(:latin)
-          into :dst, :dst_f, :kingdom_id;
+        if (kind = 4) then
+            select f.family_id, f.kingdom_id from family f
+             where iif(f.latin = '?', f.kingdom_id, 0) || ':' || upper(f.latin)
+                   = iif(:latin = '?', :kingdom_id, 0) || ':' || upper(:latin)
+              into :dst, :kingdom_id;
+        else
+            select g.genus_id, g.family_id, g.kingdom_id from genus g
+             where iif(g.latin = '?', g.kingdom_id, 0) || ':' || upper(g.latin)
+                   = iif(:latin = '?', :kingdom_id, 0) || ':' || upper(:latin)
+              into :dst, :dst_f, :kingdom_id;
         if (dst is null) then
         begin
-            select i.dst_id, i.dst_k from import i where i.kind = 4 and i.src_id = :family_id
-              into :dst_f, :kingdom_id;
-            insert into genus (kingdom_id, family_id, latin, title, comment)
-            values (:kingdom_id, :dst_f, :latin, :title, :cmt)
-            returning genus_id, article_id into :dst, :article_id;
-            update article a set a.content = :content where a.article_id = :article_id;
+            if (kind = 4) then
+                insert into family (kingdom_id, latin, title, comment)
+                values (:kingdom_id, :latin, :title, :cmt)
+                returning family_id, article_id into :dst, :article_id;
+            else
+            begin
+                select i.dst_id, i.dst_k from import i where i.kind = 4 and i.src_id = :family_id
+                  into :dst_f, :kingdom_id;
+                insert into genus (kingdom_id, family_id, latin, title, comment)
+                values (:kingdom_id, :dst_f, :latin, :title, :cmt)
+                returning genus_id, article_id into :dst, :article_id;
+            end
+            execute procedure sp_imp_article(:src_article, :article_id, :content);
             is_new = 1;
         end
         update or insert into import (kind, src_id, dst_id, dst_k, dst_f, is_new)
-        values (5, :id, :dst, :kingdom_id, :dst_f, :is_new)
+        values (:kind, :id, :dst, :kingdom_id, :dst_f, :is_new)
         matching (kind, src_id);
     end
 end^
 
-/* Species before their sub-species, which live in the genus of their parent. */
+create procedure sp_imp_family2 (db blob sub_type text)
+as
+begin
+    execute procedure sp_imp_taxon(:db, 4);
+end^
+
+create procedure sp_imp_genus2 (db blob sub_type text)
+as
+begin
+    execute procedure sp_imp_taxon(:db, 5);
+end^
+
+/*
+ * Species before their sub-species, which live in the genus of their parent. A species that exists
+ * here with neither text nor pictures in its article takes the article of the other file's.
+ */
 create procedure sp_imp_species2 (db blob sub_type text)
 as
 declare variable src varchar(1000);
@@ -409,6 +433,7 @@ declare variable latin varchar(255);
 declare variable title varchar(255);
 declare variable cmt varchar(2000);
 declare variable content blob sub_type text;
+declare variable src_article integer;
 declare variable dst integer;
 declare variable dst_k integer;
 declare variable dst_f integer;
@@ -419,19 +444,27 @@ declare variable is_new smallint;
 begin
     src = db;
     for execute statement 'select s.species_id, s.genus_id, s.parent_species_id, s.latin, s.title, s.comment,
-                                  a.content
+                                  a.content, iif(a.content is not null or exists (select 1 from article_image ai
+                                                                                 where ai.article_id = s.article_id),
+                                                 s.article_id, null)
                              from species s left join article a on a.article_id = s.article_id
                             order by iif(s.parent_species_id is null, 0, 1), s.species_id'
         on external data source :src
-        into :id, :genus_id, :parent_id, :latin, :title, :cmt, :content
+        into :id, :genus_id, :parent_id, :latin, :title, :cmt, :content, :src_article
     do
     begin
         is_new = 0;
         dst = null;
-        select s.species_id, s.kingdom_id, s.family_id, s.genus_id
+        article_id = null;
+        select s.species_id, s.kingdom_id, s.family_id, s.genus_id, s.article_id
           from species s
          where upper(s.latin) = upper(trim(:latin))
-          into :dst, :dst_k, :dst_f, :dst_g;
+          into :dst, :dst_k, :dst_f, :dst_g, :article_id;
+        if (dst is not null and src_article is not null
+            and not exists (select 1 from article a
+                             where a.article_id = :article_id and coalesce(trim(a.content), '') <> '')
+            and not exists (select 1 from article_image ai where ai.article_id = :article_id)) then
+            execute procedure sp_imp_article(:src_article, :article_id, :content);
         if (dst is null) then
         begin
             dst_parent = null;
@@ -448,7 +481,7 @@ begin
             insert into species (kingdom_id, family_id, genus_id, parent_species_id, latin, title, comment)
             values (:dst_k, :dst_f, :dst_g, :dst_parent, :latin, :title, :cmt)
             returning species_id, article_id into :dst, :article_id;
-            update article a set a.content = :content where a.article_id = :article_id;
+            execute procedure sp_imp_article(:src_article, :article_id, :content);
             is_new = 1;
         end
         update or insert into import (kind, src_id, dst_id, dst_k, dst_f, dst_g, is_new)
@@ -457,129 +490,105 @@ begin
     end
 end^
 
-create procedure sp_imp_specbiotope (db blob sub_type text)
+/*
+ * The rows that hang on a species, by the kind of row they link it to: 1 its biotopes, 2 its water
+ * type, 3 its attribute values, 6 its synonyms (a name, no other row). What the species has here
+ * already stays: a water type or a value it has is not replaced, a link it has is not doubled.
+ */
+create procedure sp_imp_speclinks (db blob sub_type text, kind smallint)
 as
 declare variable src varchar(1000);
 declare variable species_id integer;
-declare variable biotope_id integer;
-declare variable k integer;
-declare variable f integer;
-declare variable g integer;
-declare variable s integer;
-declare variable c integer;
-declare variable b integer;
-begin
-    src = db;
-    for execute statement 'select species_id, biotope_id from species_biotope'
-        on external data source :src
-        into :species_id, :biotope_id
-    do
-    begin
-        s = null;
-        b = null;
-        select i.dst_id, i.dst_k, i.dst_f, i.dst_g from import i where i.kind = 6 and i.src_id = :species_id
-          into :s, :k, :f, :g;
-        select i.dst_id, i.dst_k from import i where i.kind = 1 and i.src_id = :biotope_id into :b, :c;
-        if (s is not null and b is not null
-            and not exists (select 1 from species_biotope x
-                             where x.kingdom_id = :k and x.family_id = :f and x.genus_id = :g
-                               and x.species_id = :s and x.continent_id = :c and x.biotope_id = :b)) then
-            insert into species_biotope (kingdom_id, family_id, genus_id, species_id, continent_id, biotope_id)
-            values (:k, :f, :g, :s, :c, :b);
-    end
-end^
-
-/* A species keeps a water type it has here; one it lacks is taken over. */
-create procedure sp_imp_specwater (db blob sub_type text)
-as
-declare variable src varchar(1000);
-declare variable species_id integer;
+declare variable other_id integer;
 declare variable type_id smallint;
-declare variable water_id integer;
-declare variable k integer;
-declare variable f integer;
-declare variable g integer;
-declare variable s integer;
-declare variable w integer;
-begin
-    src = db;
-    for execute statement 'select species_id, type_id, water_id from water_species'
-        on external data source :src
-        into :species_id, :type_id, :water_id
-    do
-    begin
-        s = null;
-        select i.dst_id, i.dst_k, i.dst_f, i.dst_g from import i where i.kind = 6 and i.src_id = :species_id
-          into :s, :k, :f, :g;
-        w = fn_imp_id(2, :water_id);
-        if (s is not null and w is not null
-            and not exists (select 1 from water_species x
-                             where x.kingdom_id = :k and x.family_id = :f and x.genus_id = :g
-                               and x.species_id = :s and x.type_id = :type_id)) then
-            insert into water_species (kingdom_id, family_id, genus_id, species_id, type_id, water_id)
-            values (:k, :f, :g, :s, :type_id, :w);
-    end
-end^
-
-create procedure sp_imp_specsynonym (db blob sub_type text)
-as
-declare variable src varchar(1000);
-declare variable species_id integer;
-declare variable latin varchar(255);
-declare variable k integer;
-declare variable f integer;
-declare variable g integer;
-declare variable s integer;
-begin
-    src = db;
-    for execute statement 'select species_id, latin from species_synonym order by synonym_id'
-        on external data source :src
-        into :species_id, :latin
-    do
-    begin
-        s = null;
-        select i.dst_id, i.dst_k, i.dst_f, i.dst_g from import i where i.kind = 6 and i.src_id = :species_id
-          into :s, :k, :f, :g;
-        if (s is not null
-            and not exists (select 1 from species_synonym x
-                             where x.kingdom_id = :k and x.family_id = :f and x.genus_id = :g
-                               and x.species_id = :s and upper(x.latin) = upper(trim(:latin)))) then
-            insert into species_synonym (kingdom_id, family_id, genus_id, species_id, latin)
-            values (:k, :f, :g, :s, :latin);
-    end
-end^
-
-/* A value the species has here already stays; a missing one is taken over. */
-create procedure sp_imp_specattr (db blob sub_type text)
-as
-declare variable src varchar(1000);
-declare variable species_id integer;
-declare variable cat_id integer;
 declare variable val varchar(1000);
 declare variable num_val double precision;
 declare variable k integer;
 declare variable f integer;
 declare variable g integer;
 declare variable s integer;
+declare variable o integer;
 declare variable c integer;
+declare variable stmt varchar(200);
 begin
     src = db;
-    for execute statement 'select species_id, specattrcat_id, val, num_val from speciesattr'
+    stmt = decode(kind,
+        1, 'select species_id, biotope_id, null, null, null from species_biotope',
+        2, 'select species_id, water_id, type_id, null, null from water_species',
+        3, 'select species_id, specattrcat_id, null, val, num_val from speciesattr',
+        6, 'select species_id, null, null, latin, null from species_synonym order by synonym_id');
+    for execute statement stmt
         on external data source :src
-        into :species_id, :cat_id, :val, :num_val
+        into :species_id, :other_id, :type_id, :val, :num_val
     do
     begin
         s = null;
+        o = null;
         select i.dst_id, i.dst_k, i.dst_f, i.dst_g from import i where i.kind = 6 and i.src_id = :species_id
           into :s, :k, :f, :g;
-        c = fn_imp_id(3, :cat_id);
-        if (s is not null and c is not null
-            and not exists (select 1 from speciesattr x
-                             where x.kingdom_id = :k and x.family_id = :f and x.genus_id = :g
-                               and x.species_id = :s and x.specattrcat_id = :c)) then
-            insert into speciesattr (kingdom_id, family_id, genus_id, species_id, specattrcat_id, val, num_val)
-            values (:k, :f, :g, :s, :c, :val, :num_val);
+        if (kind = 6) then
+            o = 0;
+        else
+            select i.dst_id, i.dst_k from import i where i.kind = :kind and i.src_id = :other_id into :o, :c;
+        if (s is not null and o is not null) then
+        begin
+            if (kind = 1) then
+            begin
+                if (not exists (select 1 from species_biotope x
+                                 where x.kingdom_id = :k and x.family_id = :f and x.genus_id = :g
+                                   and x.species_id = :s and x.continent_id = :c and x.biotope_id = :o)) then
+                    insert into species_biotope (kingdom_id, family_id, genus_id, species_id, continent_id,
+                                                 biotope_id)
+                    values (:k, :f, :g, :s, :c, :o);
+            end
+            else if (kind = 2) then
+            begin
+                if (not exists (select 1 from water_species x
+                                 where x.kingdom_id = :k and x.family_id = :f and x.genus_id = :g
+                                   and x.species_id = :s and x.type_id = :type_id)) then
+                    insert into water_species (kingdom_id, family_id, genus_id, species_id, type_id, water_id)
+                    values (:k, :f, :g, :s, :type_id, :o);
+            end
+            else if (kind = 3) then
+            begin
+                if (not exists (select 1 from speciesattr x
+                                 where x.kingdom_id = :k and x.family_id = :f and x.genus_id = :g
+                                   and x.species_id = :s and x.specattrcat_id = :o)) then
+                    insert into speciesattr (kingdom_id, family_id, genus_id, species_id, specattrcat_id, val,
+                                             num_val)
+                    values (:k, :f, :g, :s, :o, :val, :num_val);
+            end
+            else if (not exists (select 1 from species_synonym x
+                                  where x.kingdom_id = :k and x.family_id = :f and x.genus_id = :g
+                                    and x.species_id = :s and upper(x.latin) = upper(trim(:val)))) then
+                insert into species_synonym (kingdom_id, family_id, genus_id, species_id, latin)
+                values (:k, :f, :g, :s, :val);
+        end
     end
+end^
+
+create procedure sp_imp_specbiotope (db blob sub_type text)
+as
+begin
+    execute procedure sp_imp_speclinks(:db, 1);
+end^
+
+create procedure sp_imp_specwater (db blob sub_type text)
+as
+begin
+    execute procedure sp_imp_speclinks(:db, 2);
+end^
+
+create procedure sp_imp_specsynonym (db blob sub_type text)
+as
+begin
+    execute procedure sp_imp_speclinks(:db, 6);
+end^
+
+create procedure sp_imp_specattr (db blob sub_type text)
+as
+begin
+    execute procedure sp_imp_speclinks(:db, 3);
 end^
 
 /* The maker of a catalogue entry, found or made by name, and offered for the entry's category. */
@@ -735,6 +744,7 @@ declare variable wid integer;
 declare variable hei integer;
 declare variable volume bigint;
 declare variable content blob sub_type text;
+declare variable src_article integer;
 declare variable dst integer;
 declare variable article_id integer;
 declare variable is_new smallint;
@@ -744,11 +754,14 @@ declare variable cost decimal(18,2);
 begin
     src = db;
     for execute statement 'select t.tank_id, t.tanktype_id, t.title_id_txt, t.cmt_id_txt, t.tank_length,
-                                  t.tank_width, t.tank_height, t.volume, a.content
+                                  t.tank_width, t.tank_height, t.volume, a.content,
+                                  iif(a.content is not null
+                                      or exists (select 1 from article_image ai where ai.article_id = t.article_id),
+                                      t.article_id, null)
                              from tanks t left join article a on a.article_id = t.article_id
                             order by t.tank_id'
         on external data source :src
-        into :id, :type_id, :title, :cmt, :len, :wid, :hei, :volume, :content
+        into :id, :type_id, :title, :cmt, :len, :wid, :hei, :volume, :content, :src_article
     do
     begin
         is_new = 0;
@@ -761,7 +774,7 @@ begin
             values (coalesce((select x.tanktype_id from tank_type x where x.tanktype_id = :type_id), 1),
                     :title, :cmt, :len, :wid, :hei, :volume)
             returning tank_id, article_id into :dst, :article_id;
-            update article a set a.content = :content where a.article_id = :article_id;
+            execute procedure sp_imp_article(:src_article, :article_id, :content);
             is_new = 1;
         end
         update or insert into import (kind, src_id, dst_id, is_new) values (12, :id, :dst, :is_new)
@@ -916,6 +929,7 @@ declare variable title varchar(255);
 declare variable cmt varchar(255);
 declare variable created date;
 declare variable content blob sub_type text;
+declare variable src_article integer;
 declare variable disease varchar(255);
 declare variable filter_id integer;
 declare variable volume integer;
@@ -950,7 +964,10 @@ begin
     for execute statement 'select e.tank_id, e.event_type_id, e.title, e.comment, e.created, a.content,
                                   d.name, c.filter_id, w.volume, x.name, iif(u.event_id is null, 0, 1),
                                   iif(m.event_id is null, 0, 1), m.ph, m.gh, m.kh, m.nh3, m.t, m.cl, m.fe,
-                                  m.co2, m.cu, m.no3, m.no2, m.po4, m.o2, m.sio2, m.redox, m.conductance
+                                  m.co2, m.cu, m.no3, m.no2, m.po4, m.o2, m.sio2, m.redox, m.conductance,
+                                  iif(a.content is not null
+                                      or exists (select 1 from article_image ai where ai.article_id = e.article_id),
+                                      e.article_id, null)
                              from events e
                                   left join article a on a.article_id = e.article_id
                                   left join event_disease_outbreak d on d.event_id = e.event_id
@@ -964,7 +981,7 @@ begin
         on external data source :src
         into :tank_id, :type_id, :title, :cmt, :created, :content, :disease, :filter_id, :volume, :addition,
              :is_user, :measured, :ph, :gh, :kh, :nh3, :t, :cl, :fe, :co2, :cu, :no3, :no2, :po4, :o2, :sio2,
-             :redox, :cond
+             :redox, :cond, :src_article
     do
     begin
         /* A tank's diary comes in one piece: its mapping is looked up once, not per event. */
@@ -985,8 +1002,7 @@ begin
             insert into events (tank_id, event_type_id, title, comment, created)
             values (:new_tank, :new_type, :title, :cmt, :created)
             returning event_id, article_id into :event_id, :article_id;
-            if (content is not null) then
-                update article a set a.content = :content where a.article_id = :article_id;
+            execute procedure sp_imp_article(:src_article, :article_id, :content);
             if (disease is not null) then
                 insert into event_disease_outbreak (event_id, name) values (:event_id, :disease);
             if (filter_id is not null) then
@@ -1020,6 +1036,8 @@ declare variable species_id integer;
 declare variable prev_id integer;
 declare variable cnt integer;
 declare variable content blob sub_type text;
+declare variable src_article integer;
+declare variable src_event_article integer;
 declare variable event_id integer;
 declare variable type_id integer;
 declare variable title varchar(255);
@@ -1048,7 +1066,13 @@ begin
     src = db;
     for execute statement 'select s.tank_id, s.stock_id, s.species_id, s.prev_stock_id, s.cnt, a.content,
                                   e.event_id, e.event_type_id, e.title, e.comment, e.created, ea.content,
-                                  es.change_id, es.client_id, es.money, es.move_event_id
+                                  es.change_id, es.client_id, es.money, es.move_event_id,
+                                  iif(a.content is not null
+                                      or exists (select 1 from article_image ai where ai.article_id = s.article_id),
+                                      s.article_id, null),
+                                  iif(ea.content is not null
+                                      or exists (select 1 from article_image ai where ai.article_id = e.article_id),
+                                      e.article_id, null)
                              from stock s
                                   join event_stock_changed es on es.tank_id = s.tank_id and es.stock_id = s.stock_id
                                   join events e on e.event_id = es.event_id
@@ -1057,7 +1081,8 @@ begin
                             order by s.stock_id'
         on external data source :src
         into :tank_id, :stock_id, :species_id, :prev_id, :cnt, :content, :event_id, :type_id, :title, :cmt,
-             :created, :event_content, :change_id, :client_id, :money, :move_id
+             :created, :event_content, :change_id, :client_id, :money, :move_id, :src_article,
+             :src_event_article
     do
     begin
         if (fn_imp_newtank(:tank_id) = 1) then
@@ -1077,7 +1102,7 @@ begin
             values (:t, :new_stock, :k, :f, :g, :s, :article_id, :new_prev, :cnt)
             returning article_id into :article_id;
             if (new_prev is null) then
-                update article a set a.content = :content where a.article_id = :article_id;
+                execute procedure sp_imp_article(:src_article, :article_id, :content);
             else
                 update stock x set x.next_stock_id = :new_stock where x.tank_id = :t and x.stock_id = :new_prev;
             update or insert into import (kind, src_id, dst_id, dst_k, is_new)
@@ -1087,8 +1112,7 @@ begin
             insert into events (tank_id, event_type_id, title, comment, created)
             values (:t, :type_id, :title, :cmt, :created)
             returning event_id, article_id into :new_event, :event_article;
-            if (event_content is not null) then
-                update article a set a.content = :event_content where a.article_id = :event_article;
+            execute procedure sp_imp_article(:src_event_article, :event_article, :event_content);
             insert into event_stock_changed (tank_id, stock_id, event_id, change_id, client_id, money)
             values (:t, :new_stock, :new_event, :change_id, fn_imp_id(7, :client_id), :money);
             update or insert into import (kind, src_id, dst_id, dst_f, is_new)
@@ -1170,6 +1194,154 @@ begin
             end
             insert into tasks (tank_id, title, comment, due, finished, recurrence_id)
             values (fn_imp_id(12, :tank_id), :title, :cmt, :due, :finished, :new_rec);
+        end
+    end
+end^
+
+/* 1 when the data begins as every JPEG picture does; an empty or foreign blob is no picture. */
+create function fn_imp_isjpeg (data blob sub_type binary)
+returns smallint
+as
+begin
+    if (data is null) then
+        return 0;
+    if (octet_length(data) < 4) then
+        return 0;
+    if (cast(substring(data from 1 for 3) as varchar(3) character set octets) <> x'FFD8FF') then
+        return 0;
+    return 1;
+end^
+
+/*
+ * The pictures of the articles this import filled (kind 17), each a full-size picture with its
+ * thumbnail under new ids, so new file names. A picture whose data is missing or no JPEG in the
+ * other file, or that lacks its thumbnail, is left out and counted in missing; the rest come over.
+ * The picture data is read one picture at a time, only for articles that came over.
+ */
+create procedure sp_imp_articleimage (db blob sub_type text)
+returns (missing integer)
+as
+declare variable src varchar(1000);
+declare variable src_article integer;
+declare variable full_id integer;
+declare variable thumb_id integer;
+declare variable last_full integer = -1;
+declare variable full_ok smallint = 0;
+declare variable dst_article integer;
+declare variable new_full integer;
+declare variable title varchar(255);
+declare variable cmt varchar(2000);
+declare variable def smallint;
+declare variable author varchar(255);
+declare variable contact varchar(255);
+declare variable data blob sub_type binary;
+declare variable first_id integer;
+begin
+    src = db;
+    missing = 0;
+    for execute statement 'select ai.article_id, f.image_id, t.image_id
+                             from image f join article_image ai on ai.image_id = f.image_id
+                                  left join image t on t.parent_image_id = f.image_id
+                            where f.parent_image_id is null
+                            order by ai.article_id, f.image_id, t.image_id'
+        on external data source :src
+        into :src_article, :full_id, :thumb_id
+    do
+    begin
+        dst_article = fn_imp_id(17, :src_article);
+        if (dst_article is not null) then
+        begin
+            if (full_id <> last_full) then
+            begin
+                last_full = full_id;
+                full_ok = 0;
+                data = null;
+                execute statement ('select title_id_txt, cmt_id_txt, def, author, contact, file_obj
+                                      from image where image_id = ?') (:full_id)
+                    on external data source :src
+                    into :title, :cmt, :def, :author, :contact, :data;
+                if (thumb_id is null or fn_imp_isjpeg(:data) = 0) then
+                    missing = missing + 1;
+                else
+                begin
+                    new_full = gen_id(gen_image_id, 1);
+                    insert into image (image_id, parent_image_id, title_id_txt, cmt_id_txt, def, author, contact,
+                                       file_obj)
+                    values (:new_full, null, :title, :cmt, coalesce(:def, 0), :author, :contact, :data);
+                    insert into article_image (article_id, image_id) values (:dst_article, :new_full);
+                    full_ok = 1;
+                end
+            end
+            if (full_ok = 1) then
+            begin
+                data = null;
+                execute statement ('select title_id_txt, cmt_id_txt, def, author, contact, file_obj
+                                      from image where image_id = ?') (:thumb_id)
+                    on external data source :src
+                    into :title, :cmt, :def, :author, :contact, :data;
+                if (fn_imp_isjpeg(:data) = 0) then
+                begin
+                    /* A picture without a thumbnail shows nowhere: it goes as a whole. */
+                    delete from image i where i.image_id = :new_full;
+                    missing = missing + 1;
+                    full_ok = 0;
+                end
+                else
+                begin
+                    thumb_id = gen_id(gen_image_id, 1);
+                    insert into image (image_id, parent_image_id, title_id_txt, cmt_id_txt, def, author, contact,
+                                       file_obj)
+                    values (:thumb_id, :new_full, :title, :cmt, coalesce(:def, 0), :author, :contact, :data);
+                    insert into article_image (article_id, image_id) values (:dst_article, :thumb_id);
+                end
+            end
+        end
+    end
+
+    /* An article whose default picture was left out gets its oldest remaining one as default. */
+    for select i.dst_id from import i where i.kind = 17 into :dst_article
+    do
+    begin
+        first_id = null;
+        if (not exists (select 1 from image x join article_image ai on ai.image_id = x.image_id
+                         where ai.article_id = :dst_article and x.def = 1)) then
+            select first 1 x.image_id
+              from image x join article_image ai on ai.image_id = x.image_id
+             where ai.article_id = :dst_article and x.parent_image_id is null
+             order by x.image_id
+              into :first_id;
+        if (first_id is not null) then
+            update image x set x.def = 1 where x.image_id = :first_id or x.parent_image_id = :first_id;
+    end
+end^
+
+/*
+ * Income and expenses. An entry is the same as one here of the same day, amount and text; as many
+ * of them come over as the other file has more of them, so a second import adds nothing.
+ */
+create procedure sp_imp_expenses (db blob sub_type text)
+as
+declare variable src varchar(1000);
+declare variable created date;
+declare variable amount decimal(18,2);
+declare variable title varchar(255);
+declare variable cnt integer;
+declare variable here integer;
+begin
+    src = db;
+    for execute statement 'select created, amount, cmt_id_txt, count(*) from selling
+                            group by created, amount, cmt_id_txt'
+        on external data source :src
+        into :created, :amount, :title, :cnt
+    do
+    begin
+        select count(*) from selling s
+         where s.created = :created and s.amount = :amount and s.cmt_id_txt is not distinct from :title
+          into :here;
+        while (here < cnt) do
+        begin
+            insert into selling (created, amount, cmt_id_txt) values (:created, :amount, :title);
+            here = here + 1;
         end
     end
 end^

@@ -167,7 +167,7 @@ void importDatabase(benchmark::State &state)
 
         const double cpu = cpuSeconds(RUSAGE_SELF);
         const auto start = std::chrono::steady_clock::now();
-        pump->ImportDatabase(g_source, 31, 2);
+        pump->ImportDatabase(g_source, 63, 2);
         g_figures.import.push_back(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         g_figures.importCpu.push_back(cpuSeconds(RUSAGE_SELF) - cpu);

@@ -420,6 +420,8 @@ void TdmActions::afterDatabaseImport(int flags)
     }
     if (flags & ifTasks && m_main.fraTask)
         m_main.fraTask->Reload();
+    if (flags & ifExpenses && m_main.fraExpenses)
+        m_main.fraExpenses->Reload();
 }
 
 void TdmActions::UpdateActions()

@@ -73,8 +73,11 @@ int ImportFile(
     if (dialog->exec() != mrOk)
         return 0;
     const int flags = dialog->Flags();
-    ShowProgramMessage(
-        FormatProgramText(1081, QDir::toNativeSeparators(file)), mtInformation, {mbOK}, NotInList, 0);
+    QString done = FormatProgramText(1081, QDir::toNativeSeparators(file));
+    if (const int missing = dialog->Result().MissingPictures; missing > 0)
+        done +=
+            QStringLiteral("\n\n") + (missing == 1 ? GetProgramText(1054) : FormatProgramText(1053, missing));
+    ShowProgramMessage(done, mtInformation, {mbOK}, NotInList, 0);
     return flags;
 }
 

@@ -1,5 +1,7 @@
 #include "dm_DataPump.h"
 
+#include "content/dm_Content.h"
+#include "content/fy_HtmlCleaner.h"
 #include "core/fy_Error.h"
 #include "core/fy_WaitCursor.h"
 #include "fy_ImportSource.h"
@@ -23,6 +25,7 @@ TdmDataPump::TdmDataPump(TfyConnection &dbFinn, QObject *parent)
     , sqlGetDemoSource(dbFinn, trDataPump, QStringLiteral("sqlGetDemoSource"))
     , sqlSetContext(dbFinn, trDataPump, QStringLiteral("sqlSetContext"))
     , sqlClearImport(dbFinn, trImport, QStringLiteral("sqlClearImport"))
+    , qryImportedArticles(dbFinn, trImport, QStringLiteral("qryImportedArticles"))
     , spImpDb(dbFinn, trImport, QStringLiteral("SP_IMP_DB"))
 {
     setObjectName(QStringLiteral("dmDataPump"));
@@ -35,6 +38,10 @@ TdmDataPump::TdmDataPump(TfyConnection &dbFinn, QObject *parent)
     sqlSetContext.setSql(QStringLiteral(
         "select rdb$set_context('USER_SESSION', 'InsertMasterData', :value) from rdb$database"));
     sqlClearImport.setSql(QStringLiteral("delete from import"));
+    qryImportedArticles.setSql(QStringLiteral(R"(select a.article_id, a.content
+  from import i join article a on a.article_id = i.dst_id
+ where i.kind = 17
+   and a.content is not null)"));
 }
 
 TdmDataPump::~TdmDataPump() = default;
@@ -129,6 +136,9 @@ const TImportStep kTankSteps[] = {
     {1078, "SP_IMP_EVENT"}};
 const TImportStep kStockSteps[] = {{296, "SP_IMP_STOCK"}};
 const TImportStep kTaskSteps[] = {{297, "SP_IMP_TASK2"}};
+// After every step that makes articles: their pictures follow them.
+const TImportStep kArticleSteps[] = {{1050, "SP_IMP_ARTICLEIMAGE"}};
+const TImportStep kExpenseSteps[] = {{1051, "SP_IMP_EXPENSES"}};
 // clang-format on
 } // namespace
 
@@ -201,17 +211,40 @@ std::vector<TImportStep> TdmDataPump::ImportSteps(int flags, int major)
         add(kStockSteps);
     if ((flags & ifTasks) && (flags & ifTanks))
         add(kTaskSteps);
+    if (flags & (ifSpeciesLibrary | ifTanks))
+        add(kArticleSteps);
+    if (flags & ifExpenses)
+        add(kExpenseSteps);
     return steps;
 }
 
-void TdmDataPump::ImportDatabase(const QString &path,
-                                 int flags,
-                                 int major,
-                                 const std::function<void(int label, int step)> &progress)
+void TdmDataPump::cleanImportedArticles()
 {
+    std::vector<std::pair<int, QString>> articles;
+    {
+        TfyCloseGuard closer(qryImportedArticles);
+        for (qryImportedArticles.open(); !qryImportedArticles.eof(); qryImportedArticles.next())
+            articles.emplace_back(qryImportedArticles.field(QStringLiteral("ARTICLE_ID")).toInt(),
+                                  qryImportedArticles.field(QStringLiteral("CONTENT")).toString());
+    }
+    if (articles.empty())
+        return;
+    TfyTransaction reads(m_db, QStringLiteral("trFinn")); // the module's reads; the import only writes
+    TdmContent content(m_db, reads);
+    for (const auto &[id, html] : articles)
+        if (CleanArticleHtml(html) != html) // a clean text is not written again
+            content.UpdateArticle(id, html, false, trImport);
+}
+
+TImportResult TdmDataPump::ImportDatabase(const QString &path,
+                                          int flags,
+                                          int major,
+                                          const std::function<void(int label, int step)> &progress)
+{
+    TImportResult result;
     const std::vector<TImportStep> steps = ImportSteps(flags, major);
     if (steps.empty())
-        return;
+        return result;
     std::unique_ptr<QTemporaryDir> copyFolder;
     const QString source = readablePath(path, copyFolder);
     TfyWaitCursor wait;
@@ -223,6 +256,10 @@ void TdmDataPump::ImportDatabase(const QString &path,
         TfyStoredProc sp(m_db, trImport, QString::fromLatin1(step.Procedure));
         sp.setParam(QStringLiteral("DB"), source);
         sp.execute();
+        if (step.Label == kArticleSteps[0].Label) {
+            result.MissingPictures = sp.output(QStringLiteral("MISSING")).toInt();
+            cleanImportedArticles();
+        }
         ++done;
     }
     sqlClearImport.execute();
@@ -230,4 +267,5 @@ void TdmDataPump::ImportDatabase(const QString &path,
     guard.commit();
     if (progress)
         progress(0, done);
+    return result;
 }

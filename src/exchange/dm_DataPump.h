@@ -21,7 +21,14 @@ enum TImportFlag
     ifContacts = 2,
     ifTanks = 4, ///< with equipment, diary and the keeper's event types
     ifStock = 8,
-    ifTasks = 16
+    ifTasks = 16,
+    ifExpenses = 32
+};
+
+/// What an import took over besides its rows: pictures of the other file that could not come.
+struct TImportResult
+{
+    int MissingPictures = 0; ///< pictures without readable data in the other file, left out
 };
 
 /// The answer of the version check of a file offered for import. Result 1: it can be imported;
@@ -74,11 +81,13 @@ public:
     /// The procedures that the flags run, in their order, for a source of that major version.
     static std::vector<TImportStep> ImportSteps(int flags, int major);
     /// Takes the chosen kinds of rows over from the file in one transaction; progress receives
-    /// the label of each step before it runs. Any failure rolls everything back and is raised.
-    void ImportDatabase(const QString &path,
-                        int flags,
-                        int major,
-                        const std::function<void(int label, int step)> &progress = {});
+    /// the label of each step before it runs. The articles of the rows it creates come with their
+    /// pictures and with their text cleaned as every save cleans it. Any failure rolls everything
+    /// back and is raised.
+    TImportResult ImportDatabase(const QString &path,
+                                 int flags,
+                                 int major,
+                                 const std::function<void(int label, int step)> &progress = {});
 
     TfyTransaction trDataPump;
     TfyTransaction trImport;
@@ -89,6 +98,8 @@ private:
     static QString readablePath(const QString &path, std::unique_ptr<QTemporaryDir> &copyFolder);
 
     void setInsertMasterData(bool on);
+    /// The imported article texts cleaned in trImport, as the article editor stores them.
+    void cleanImportedArticles();
 
     TfyConnection &m_db;
     TfyQuery sqlGetDemoTankExists;
@@ -96,5 +107,6 @@ private:
     TfyQuery sqlGetDemoSource;
     TfyQuery sqlSetContext;
     TfyQuery sqlClearImport;
+    TfyQuery qryImportedArticles;
     TfyStoredProc spImpDb;
 };

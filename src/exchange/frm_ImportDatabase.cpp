@@ -2,7 +2,6 @@
 
 #include "core/fy_Error.h"
 #include "core/fy_ProgramMessage.h"
-#include "dm_DataPump.h"
 #include "texts/fy_ProgramTexts.h"
 #include "ui/fy_DialogButtons.h"
 
@@ -49,6 +48,7 @@ TfrmImportDatabase::TfrmImportDatabase(TdmDataPump &pump, const QString &path, Q
     chbTanks = check("chbTanks", 1074);
     chbStock = check("chbStock", 1075);
     chbTasks = check("chbTasks", 1076);
+    chbExpenses = check("chbExpenses", 1052);
     auto *boxes = new QVBoxLayout(group);
     boxes->addWidget(chbSpeciesLibrary);
     boxes->addWidget(chbContact);
@@ -61,6 +61,7 @@ TfrmImportDatabase::TfrmImportDatabase(TdmDataPump &pump, const QString &path, Q
     };
     indented(chbStock);
     indented(chbTasks);
+    boxes->addWidget(chbExpenses);
 
     lbLanguage = new QLabel(GetProgramText(1077), this);
     lbLanguage->setObjectName(QStringLiteral("lbLanguage"));
@@ -120,6 +121,8 @@ int TfrmImportDatabase::Flags() const
         flags |= ifStock;
     if (chbTasks->isChecked())
         flags |= ifTasks;
+    if (chbExpenses->isChecked())
+        flags |= ifExpenses;
     return flags;
 }
 
@@ -138,7 +141,7 @@ void TfrmImportDatabase::chbChanged()
         chbTasks->setChecked(false);
     chbStock->setEnabled(library && tanks);
     chbTasks->setEnabled(tanks);
-    btnOk->setEnabled(library || tanks || chbContact->isChecked());
+    btnOk->setEnabled(library || tanks || chbContact->isChecked() || chbExpenses->isChecked());
 }
 
 void TfrmImportDatabase::accept()
@@ -153,7 +156,7 @@ void TfrmImportDatabase::accept()
     btnAbort->setEnabled(false);
     // The import runs to its end once started; a failure has rolled everything back.
     try {
-        m_pump.ImportDatabase(m_path, flags, m_major, [this](int label, int step) {
+        m_result = m_pump.ImportDatabase(m_path, flags, m_major, [this](int label, int step) {
             lbImport->setText(label > 0 ? GetProgramText(label) : QString());
             pgImport->setValue(step * kStepWidth);
             lbImport->repaint();

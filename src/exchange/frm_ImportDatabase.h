@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/dm_DataPump.h"
 #include "ui/fy_FormBase.h"
 
 class QCheckBox;
@@ -7,11 +8,10 @@ class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class TdmDataPump;
 
 /// Lets the keeper choose what to take over from another database file, then runs the import
 /// while the dialog closes with Ok. Stock needs the species library and tanks, tasks need tanks;
-/// Ok needs at least one of species library, contacts and tanks.
+/// Ok needs at least one of species library, contacts, tanks and expenses.
 class TfrmImportDatabase : public TfyForm
 {
     Q_OBJECT
@@ -28,12 +28,15 @@ public:
     int Flags() const;
     /// The chosen language id of names (1 German, 2 English).
     int LanguageId() const;
+    /// What the import that closed the dialog left out.
+    TImportResult Result() const { return m_result; }
 
     QCheckBox *chbSpeciesLibrary;
     QCheckBox *chbContact;
     QCheckBox *chbTanks;
     QCheckBox *chbStock;
     QCheckBox *chbTasks;
+    QCheckBox *chbExpenses;
     QComboBox *cmbLanguage;
     QLabel *lbLanguage;
     QLabel *lbImport;
@@ -52,4 +55,5 @@ private:
     QString m_path;
     int m_major = 2;
     int m_minor = 0;
+    TImportResult m_result;
 };

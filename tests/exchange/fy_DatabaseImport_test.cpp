@@ -463,7 +463,7 @@ TEST_F(DatabaseImportTest, TheDialogKeepsItsBoxesConsistentAndImportsWhatIsTicke
     dialog->SetFreeOnClose(false);
     dialog->SetImportMode(2, 0);
     EXPECT_TRUE(dialog->cmbLanguage->isHidden());
-    EXPECT_EQ(dialog->Flags(), 31);
+    EXPECT_EQ(dialog->Flags(), 63);
 
     dialog->chbTanks->setChecked(false);
     EXPECT_FALSE(dialog->chbStock->isChecked());
@@ -480,6 +480,8 @@ TEST_F(DatabaseImportTest, TheDialogKeepsItsBoxesConsistentAndImportsWhatIsTicke
     dialog->chbTanks->setChecked(false);
     EXPECT_TRUE(dialog->btnOk->isEnabled());
     dialog->chbContact->setChecked(false);
+    EXPECT_TRUE(dialog->btnOk->isEnabled()); // expenses alone are enough
+    dialog->chbExpenses->setChecked(false);
     EXPECT_FALSE(dialog->btnOk->isEnabled());
 
     dialog->SetImportMode(1, 1);

@@ -31,7 +31,9 @@ QString UseTestLanguagePack()
                                         "944 Besatz in %s\r\n"
                                         "945 Datei %s nicht uebernommen: %s\r\n"
                                         "946 Besatz aus %s\r\n"
-                                        "947 Alle Becken\r\n";
+                                        "947 Alle Becken\r\n"
+                                        "1053 %d Bilder fehlen\r\n"
+                                        "1054 Ein Bild fehlt\r\n";
         const QByteArray translations = "frmProbe.lblName.text=Name des Beckens\r\n"
                                         "frmProbe.aSave=Speichern,\"Speichert das Becken\"\r\n"
                                         "frmMain.windowTitle=Finnory Aquaristik\r\n";
