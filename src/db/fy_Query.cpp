@@ -700,8 +700,16 @@ int TfyQuery::fieldIndex(const QString &name) const
     const int count = int(m_fields.size());
     if (m_nameHint < count) {
         const Column &guess = m_fields[size_t(m_nameHint)];
-        if (guess.firstOfName && sameName(guess.name, name))
-            return std::exchange(m_nameHint, m_nameHint + 1 < count ? m_nameHint + 1 : 0);
+        if (guess.firstOfName) {
+            // A name without a header of its own is literal text: it lives as long as the program.
+            const bool literal = const_cast<QString &>(name).data_ptr().d_ptr() == nullptr && !name.isEmpty();
+            if ((literal && guess.literalName == name.constData() && guess.name.size() == name.size())
+                || sameName(guess.name, name)) {
+                if (literal)
+                    guess.literalName = name.constData();
+                return std::exchange(m_nameHint, m_nameHint + 1 < count ? m_nameHint + 1 : 0);
+            }
+        }
     }
     auto found = [this, count](int i) {
         m_nameHint = i + 1 < count ? i + 1 : 0;
