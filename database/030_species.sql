@@ -570,7 +570,9 @@ end^
  * childcount is the exact number of rows the layer below a row will return with the same
  * switches, root_childcount the number of rows of this layer. With a switch on, families, genera
  * and species without a passing entry below them are left out; a species is shown when it or one
- * of its sub-species passes, a sub-species when it passes itself.
+ * of its sub-species passes, a sub-species when it passes itself. Rows come in the order of their
+ * Latin names; only the keys are sorted, and the names and the comment, wide as they are declared,
+ * are read per row, so that a genus of thousands of species does not sort megabytes.
  */
 create procedure sp_getspeciestree (
     in_kingdom_id integer,
@@ -616,7 +618,7 @@ begin
         genus_id = 0;
         species_id = 0;
         parent_species_id = 0;
-        for select f.family_id, f.latin, f.title, f.comment, f.article_id
+        for select f.family_id, f.article_id
               from family f
              where f.kingdom_id = :in_kingdom_id
                and (:restricted = 0
@@ -627,9 +629,13 @@ begin
                                   and fn_speciesmatch(r.kingdom_id, r.family_id, r.genus_id,
                                                       r.species_id, r.parent_species_id,
                                                       r.article_id, :filtered, :images_only) = 1))
-              into :family_id, :latin, :title, :comment, :article_id
+             order by f.latin
+              into :family_id, :article_id
         do
         begin
+            select f.latin, f.title, f.comment from family f
+             where f.kingdom_id = :in_kingdom_id and f.family_id = :family_id
+              into :latin, :title, :comment;
             select count(*)
               from genus g
              where g.kingdom_id = :in_kingdom_id
@@ -666,7 +672,7 @@ begin
           into :root_childcount;
         species_id = 0;
         parent_species_id = 0;
-        for select g.genus_id, g.latin, g.title, g.comment, g.article_id
+        for select g.genus_id, g.article_id
               from genus g
              where g.kingdom_id = :in_kingdom_id
                and g.family_id = :in_family_id
@@ -679,9 +685,13 @@ begin
                                   and fn_speciesmatch(r.kingdom_id, r.family_id, r.genus_id,
                                                       r.species_id, r.parent_species_id,
                                                       r.article_id, :filtered, :images_only) = 1))
-              into :genus_id, :latin, :title, :comment, :article_id
+             order by g.latin
+              into :genus_id, :article_id
         do
         begin
+            select g.latin, g.title, g.comment from genus g
+             where g.kingdom_id = :in_kingdom_id and g.family_id = :in_family_id and g.genus_id = :genus_id
+              into :latin, :title, :comment;
             select count(*)
               from species s
              where s.kingdom_id = :in_kingdom_id
@@ -724,7 +734,7 @@ begin
                                                   :images_only) = 1))
           into :root_childcount;
         parent_species_id = 0;
-        for select s.species_id, s.latin, s.title, s.comment, s.article_id
+        for select s.species_id, s.article_id
               from species s
              where s.kingdom_id = :in_kingdom_id
                and s.family_id = :in_family_id
@@ -740,9 +750,14 @@ begin
                                   and fn_speciesmatch(r.kingdom_id, r.family_id, r.genus_id,
                                                       r.species_id, r.parent_species_id,
                                                       r.article_id, :filtered, :images_only) = 1))
-              into :species_id, :latin, :title, :comment, :article_id
+             order by s.latin
+              into :species_id, :article_id
         do
         begin
+            select s.latin, s.title, s.comment from species s
+             where s.kingdom_id = :in_kingdom_id and s.family_id = :in_family_id
+               and s.genus_id = :in_genus_id and s.species_id = :species_id
+              into :latin, :title, :comment;
             select count(*)
               from species t
              where t.kingdom_id = :in_kingdom_id
@@ -773,7 +788,7 @@ begin
                 or fn_speciesmatch(t.kingdom_id, t.family_id, t.genus_id, t.species_id,
                                    t.parent_species_id, t.article_id, :filtered, :images_only) = 1)
           into :root_childcount;
-        for select t.species_id, t.latin, t.title, t.comment, t.article_id
+        for select t.species_id, t.article_id
               from species t
              where t.kingdom_id = :in_kingdom_id
                and t.family_id = :in_family_id
@@ -783,9 +798,16 @@ begin
                     or fn_speciesmatch(t.kingdom_id, t.family_id, t.genus_id, t.species_id,
                                        t.parent_species_id, t.article_id, :filtered,
                                        :images_only) = 1)
-              into :species_id, :latin, :title, :comment, :article_id
+             order by t.latin
+              into :species_id, :article_id
         do
+        begin
+            select t.latin, t.title, t.comment from species t
+             where t.kingdom_id = :in_kingdom_id and t.family_id = :in_family_id
+               and t.genus_id = :in_genus_id and t.species_id = :species_id
+              into :latin, :title, :comment;
             suspend;
+        end
     end
 end^
 

@@ -5,6 +5,8 @@
 // input in the form it takes most cheaply (QString/QDate/double for the layer, UTF-8/ISC_DATE/
 // scaled integer for the raw API), so the ratio of the times is what the layer itself costs. Both
 // read text into QString and days into QDate, as any reader that shows the rows must.
+// read/raw-variant is the raw reader handing every value through a QVariant, as field() does: the
+// floor of any reader whose values come as QVariants.
 
 #include "db/fy_Connection.h"
 #include "db/fy_DbError.h"
@@ -42,6 +44,7 @@ constexpr int kRows = 100000;
 constexpr int kInsertRuns = 5;
 constexpr int kReadRuns = 15;
 constexpr int kJulianDayOfIscEpoch = 2400001; // ISC_DATE counts days from 17 Nov 1858
+constexpr double kReadGoal = 1.10;            // reading by name at most 10% over the raw API
 constexpr double kGoal = 1.15;                // the layer may cost at most 15% over the raw API
 
 const unsigned char kTpb[] = {
@@ -272,7 +275,15 @@ insertRaw(Firebird::IAttachment *attachment, const std::string &procedure, const
     return idSum;
 }
 
-Checksum readRaw(Firebird::IAttachment *attachment, const std::string &table)
+/// The text moved into the variant, as the layer does it (Qt 6.4's variant only copies a string).
+QVariant textVariant(QString &&text)
+{
+    QVariant value{QMetaType::fromType<QString>()};
+    *static_cast<QString *>(value.data()) = std::move(text);
+    return value;
+}
+
+template <bool Variants> Checksum readRaw(Firebird::IAttachment *attachment, const std::string &table)
 {
     using namespace Firebird;
     RawStatus st;
@@ -296,6 +307,30 @@ Checksum readRaw(Firebird::IAttachment *attachment, const std::string &table)
         FbRef<IResultSet> cursor(statement->openCursor(status, tr.get(), nullptr, nullptr, out.get(), 0));
         while (cursor->fetchNext(status, buffer.data()) == IStatus::RESULT_OK) {
             ++sum.rows;
+            if constexpr (Variants) {
+                sum.ids += QVariant(readAs<ISC_LONG>(b + id.offset)).toInt();
+                sum.titleLength +=
+                    textVariant(QString::fromUtf8(reinterpret_cast<const char *>(b + title.offset + 2),
+                                                  readAs<unsigned short>(b + title.offset)))
+                        .toString()
+                        .size();
+                sum.days += QVariant(QDate::fromJulianDay(readAs<ISC_DATE>(b + created.offset)
+                                                          + kJulianDayOfIscEpoch))
+                                .toDate()
+                                .toJulianDay()
+                            - kJulianDayOfIscEpoch;
+                sum.cents += std::llround(
+                    QVariant(double(readAs<ISC_INT64>(b + amount.offset)) / 100.0).toDouble() * 100.0);
+                sum.weight += QVariant(readAs<double>(b + weight.offset)).toDouble();
+                const QVariant tankId = readAs<short>(b + tank.nullOffset) != 0
+                                            ? QVariant()
+                                            : QVariant(readAs<ISC_LONG>(b + tank.offset));
+                if (tankId.isNull())
+                    ++sum.nulls;
+                else
+                    sum.tankSum += tankId.toInt();
+                continue;
+            }
             sum.ids += readAs<ISC_LONG>(b + id.offset);
             // Decoded as any reader that shows the rows must: UTF-8 into text, the day into a date.
             const QString text = QString::fromUtf8(reinterpret_cast<const char *>(b + title.offset + 2),
@@ -528,8 +563,14 @@ std::map<std::string, std::vector<Timing>> g_runs;
 enum class Side
 {
     Layer,
-    Raw
+    Raw,
+    RawVariant
 };
+
+const char *suffixOf(Side side)
+{
+    return side == Side::Layer ? "/layer" : side == Side::Raw ? "/raw" : "/raw-variant";
+}
 
 template <typename F> void runCase(benchmark::State &state, const std::string &name, F &&body)
 {
@@ -574,11 +615,12 @@ void insertCase(benchmark::State &state, Side side)
 
 void readCase(benchmark::State &state, Side side)
 {
-    runCase(state, side == Side::Layer ? "read/layer" : "read/raw", [side](BenchDatabase &db) {
+    runCase(state, std::string("read") + suffixOf(side), [side](BenchDatabase &db) {
         const QString table = QStringLiteral("BENCH_READ");
         const Stopwatch stopwatch;
-        const Checksum sum =
-            side == Side::Layer ? readLayer(*db.layer, table) : readRaw(db.bare.get(), table.toStdString());
+        const Checksum sum = side == Side::Layer ? readLayer(*db.layer, table)
+                             : side == Side::Raw ? readRaw<false>(db.bare.get(), table.toStdString())
+                                                 : readRaw<true>(db.bare.get(), table.toStdString());
         const Timing timing = stopwatch.elapsed();
         if (!(sum == expectedChecksum(db.rows)))
             throw std::runtime_error("the read did not see every value");
@@ -624,10 +666,11 @@ void printSummary()
                     kRows / *fastest,
                     kRows / median(cpus(runs)));
     }
-    std::printf("layer/raw time, goal at most %.2f:\n", kGoal);
-    for (const char *work : {"insert", "read"}) {
+    std::printf("layer/raw time, goal at most %.2f for inserts, %.2f for reads:\n", kGoal, kReadGoal);
+    for (const auto &[work, base] :
+         {std::pair{"insert", "/raw"}, {"read", "/raw"}, {"read", "/raw-variant"}}) {
         const auto layer = g_runs.find(std::string(work) + "/layer");
-        const auto raw = g_runs.find(std::string(work) + "/raw");
+        const auto raw = g_runs.find(std::string(work) + base);
         if (layer == g_runs.end() || raw == g_runs.end())
             continue;
         const std::vector<double> layerWall = walls(layer->second);
@@ -636,12 +679,18 @@ void printSummary()
         const double fastestRatio = *std::min_element(layerWall.begin(), layerWall.end())
                                     / *std::min_element(rawWall.begin(), rawWall.end());
         const double cpuRatio = median(cpus(layer->second)) / median(cpus(raw->second));
-        std::printf("  %-6s  wall %.3f (medians), %.3f (fastest runs);  thread CPU %.3f (medians)%s\n",
-                    work,
-                    wallRatio,
-                    fastestRatio,
-                    cpuRatio,
-                    std::max(wallRatio, cpuRatio) > kGoal ? "  OVER THE GOAL" : "");
+        const bool floor = std::string(base) == "/raw-variant";
+        const double goal = std::string(work) == "read" ? kReadGoal : kGoal;
+        std::printf(
+            "  %-6s : %-12s  wall %.3f (medians), %.3f (fastest runs);  thread CPU %.3f (medians)%s\n",
+            work,
+            base + 1,
+            wallRatio,
+            fastestRatio,
+            cpuRatio,
+            floor                                  ? "  (the QVariant floor)"
+            : std::max(wallRatio, cpuRatio) > goal ? "  OVER THE GOAL"
+                                                   : "");
     }
 }
 
@@ -674,13 +723,14 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
 
-    for (const Side side : {Side::Layer, Side::Raw}) {
-        const char *suffix = side == Side::Layer ? "/layer" : "/raw";
-        benchmark::RegisterBenchmark((std::string("insert") + suffix).c_str(), insertCase, side)
-            ->UseManualTime()
-            ->Iterations(1)
-            ->Repetitions(runs("FY_BENCH_INSERT_RUNS", kInsertRuns))
-            ->Unit(benchmark::kMillisecond);
+    for (const Side side : {Side::Layer, Side::Raw, Side::RawVariant}) {
+        const char *suffix = suffixOf(side);
+        if (side != Side::RawVariant)
+            benchmark::RegisterBenchmark((std::string("insert") + suffix).c_str(), insertCase, side)
+                ->UseManualTime()
+                ->Iterations(1)
+                ->Repetitions(runs("FY_BENCH_INSERT_RUNS", kInsertRuns))
+                ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("read") + suffix).c_str(), readCase, side)
             ->UseManualTime()
             ->Iterations(1)

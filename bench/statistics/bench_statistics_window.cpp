@@ -11,6 +11,7 @@
 #include "db/fy_Script.h"
 #include "db/fy_Transaction.h"
 #include "fy_BenchDatabase.h"
+#include "fy_BenchMemory.h"
 #include "fy_StatisticsFill.h"
 #include "texts/fy_Translator.h"
 #include "water/fra_StatisticEdit.h"
@@ -25,9 +26,6 @@
 #include <QWebEngineView>
 
 #include <cstdio>
-#include <fstream>
-#include <map>
-#include <string>
 
 namespace {
 void idle(int ms)
@@ -35,64 +33,6 @@ void idle(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
-}
-
-struct TreeMemory
-{
-    long programKb = 0; ///< the program's own proportional share
-    long startedKb = 0; ///< that of every process below it
-    QString text() const
-    {
-        return QStringLiteral("%1 MB (program %2 MB, its processes %3 MB)")
-            .arg(double(programKb + startedKb) / 1024, 0, 'f', 1)
-            .arg(double(programKb) / 1024, 0, 'f', 1)
-            .arg(double(startedKb) / 1024, 0, 'f', 1);
-    }
-};
-
-/// Proportional set size of one process: shared pages counted once over all processes sharing them,
-/// so that the engine's processes do not count the same libraries again and again.
-long pssKb(long pid)
-{
-    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
-    std::string field;
-    while (std::getline(rollup, field))
-        if (field.rfind("Pss:", 0) == 0)
-            return std::stol(field.substr(4));
-    return 0;
-}
-
-/// Memory of pid and of every process below it.
-TreeMemory treeMemory(long pid)
-{
-    std::map<long, long> parents;
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString &entry : entries) {
-        bool number = false;
-        const long child = entry.toLong(&number);
-        if (!number)
-            continue;
-        std::ifstream stat("/proc/" + entry.toStdString() + "/stat");
-        std::string line;
-        std::getline(stat, line);
-        const auto close = line.rfind(')');
-        if (close == std::string::npos)
-            continue;
-        long parent = 0;
-        char state = 0;
-        if (std::sscanf(line.c_str() + close + 1, " %c %ld", &state, &parent) == 2)
-            parents[child] = parent;
-    }
-    TreeMemory memory;
-    memory.programKb = pssKb(pid);
-    for (const auto &[child, parent] : parents) {
-        long up = parent;
-        while (up != pid && up > 1 && parents.count(up))
-            up = parents[up];
-        if (up == pid)
-            memory.startedKb += pssKb(child);
-    }
-    return memory;
 }
 
 void click(QWidget &window, const char *name)
@@ -121,7 +61,7 @@ int main(int argc, char **argv)
         view.show();
         idle(1500);
         std::printf("floor, a bare window with one HTML view: %s\n",
-                    qPrintable(treeMemory(QCoreApplication::applicationPid()).text()));
+                    qPrintable(ProcessTreeMemory(QCoreApplication::applicationPid()).text()));
         return 0;
     }
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -154,7 +94,7 @@ int main(int argc, char **argv)
     window.show();
     idle(500);
     const long pid = QCoreApplication::applicationPid();
-    std::printf("memory after start-up: %s\n", qPrintable(treeMemory(pid).text()));
+    std::printf("memory after start-up: %s\n", qPrintable(ProcessTreeMemory(pid).text()));
 
     window.SwitchView(apStatistic);
     click(window, "rbStatisticNoFilter");
@@ -162,7 +102,7 @@ int main(int argc, char **argv)
         for (QCheckBox *check : edit->findChildren<QCheckBox *>())
             check->setChecked(check != edit->chkWaterBand);
     idle(1000);
-    std::printf("memory with all time shown, 17 parameters: %s\n", qPrintable(treeMemory(pid).text()));
+    std::printf("memory with all time shown, 17 parameters: %s\n", qPrintable(ProcessTreeMemory(pid).text()));
     const char *const ranges[] = {"rbStatisticLast12Month", "rbStatisticNoFilter"};
     for (int i = 0; i < 20; ++i) {
         click(window, ranges[i % 2]);
@@ -170,7 +110,7 @@ int main(int argc, char **argv)
     }
     click(window, "rbStatisticNoFilter");
     idle(1000);
-    std::printf("memory after switching 20 times: %s\n", qPrintable(treeMemory(pid).text()));
+    std::printf("memory after switching 20 times: %s\n", qPrintable(ProcessTreeMemory(pid).text()));
     window.close();
     return 0;
 }

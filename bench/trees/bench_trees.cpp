@@ -3,6 +3,8 @@
 // 1,000 and at 100,000 root rows: only the visible rows should be read, so both should cost the
 // same), the time to the last row after a jump to the end (every row read on the way) beside a
 // plain cursor of the database layer that reads the same rows and columns, and the resident memory.
+// The first screen is also set beside the least Qt needs for it: a plain QTreeView of the same size
+// over a trivial model with the same number of rows (Qt lays out one item per root row).
 
 #include "db/fy_Connection.h"
 #include "db/fy_Query.h"
@@ -10,10 +12,12 @@
 #include "db/fy_Transaction.h"
 #include "trees/FinnDBTreeView.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -24,6 +28,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <time.h>
 #include <vector>
 
 namespace {
@@ -31,7 +36,8 @@ namespace {
 constexpr int kRootRows = 100000;
 constexpr int kSmallRoot = 1000;
 constexpr int kChildren = 10000;
-constexpr double kEndGoal = 1.5; // reading to the end may cost 1.5 times the plain cursor
+constexpr double kEndGoal = 1.5;   // reading to the end may cost 1.5 times the plain cursor
+constexpr double kPlainGoal = 1.2; // the first screen at most 1.2 times a plain view's
 
 const QString kRootSql =
     QStringLiteral("select r.ID, r.TITLE, r.CREATED, r.AMOUNT, r.CHILDREN as ChildCount,\n"
@@ -46,6 +52,44 @@ double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
+
+/// CPU time of the calling thread in seconds: the view, the model and the embedded engine all work
+/// in it, and other work on a busy machine does not count.
+double threadCpu()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+/// Wall and CPU time of one measured span.
+struct TSpan
+{
+    Clock::time_point wall = Clock::now();
+    double cpu = threadCpu();
+};
+
+/// Root rows with a text each and nothing more: what a plain view needs at least.
+class TTrivialModel : public QAbstractItemModel
+{
+public:
+    int rows = 0;
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() || row < 0 || row >= rows || column != 0 ? QModelIndex()
+                                                                         : createIndex(row, column);
+    }
+    QModelIndex parent(const QModelIndex &) const override { return {}; }
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : rows; }
+    int columnCount(const QModelIndex & = {}) const override { return 1; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || role != Qt::DisplayRole)
+            return {};
+        return QStringLiteral("Row %1 of the root layer").arg(index.row() + 1);
+    }
+};
 
 long residentKb()
 {
@@ -124,6 +168,9 @@ struct BenchSetup
     long loadedKb = 0;
     std::map<int, int> rowsReadToOpen;
     std::map<std::string, std::vector<double>> samples;
+    std::map<std::string, std::vector<double>> cpuSamples;
+    TTrivialModel plainModel;
+    std::unique_ptr<QTreeView> plainView;
 
     BenchSetup()
     {
@@ -172,6 +219,10 @@ struct BenchSetup
         tree->SetTR(tr.get());
         tree->SetQryCacheCount(3);
         tree->show();
+        plainView = std::make_unique<QTreeView>();
+        plainView->setHeaderHidden(tree->isHeaderHidden());
+        plainView->resize(tree->size());
+        plainView->show();
     }
 
     void settle()
@@ -211,10 +262,12 @@ struct BenchSetup
 
 std::unique_ptr<BenchSetup> g_bench;
 
-void record(benchmark::State &state, const std::string &name, double seconds)
+void record(benchmark::State &state, const std::string &name, const TSpan &span)
 {
+    const double seconds = secondsSince(span.wall);
     state.SetIterationTime(seconds);
     g_bench->samples[name].push_back(seconds);
+    g_bench->cpuSamples[name].push_back(threadCpu() - span.cpu);
 }
 
 void check(bool ok, const char *what)
@@ -231,14 +284,34 @@ void openCase(benchmark::State &state, int rows)
         b.tree->rootRows = rows;
         b.settle();
         b.tree->rowsRead = 0;
-        const auto start = Clock::now();
+        const TSpan span;
         b.tree->SetActive(true);
         b.tree->grab();
-        record(state, "open/" + std::to_string(rows), secondsSince(start));
+        record(state, "open/" + std::to_string(rows), span);
         b.rowsReadToOpen[rows] = b.tree->rowsRead;
         check(b.tree->model()->rowCount() == rows, "the root did not take its estimate");
         check(!b.bottomText().isEmpty(), "the first screen is not filled");
         b.settle();
+    }
+}
+
+/// The same first screen from a plain view over the trivial model: uniform is the row-height
+/// promise the program's trees make, the default view lays out without it.
+void plainCase(benchmark::State &state, int rows, bool uniform)
+{
+    BenchSetup &b = *g_bench;
+    QTreeView &view = *b.plainView;
+    for (auto _ : state) {
+        view.setModel(nullptr);
+        view.setUniformRowHeights(uniform);
+        b.plainModel.rows = rows;
+        QCoreApplication::processEvents();
+        const TSpan span;
+        view.setModel(&b.plainModel);
+        view.grab();
+        record(state, (uniform ? "plain-uniform/" : "plain/") + std::to_string(rows), span);
+        check(view.indexAt(QPoint(5, view.viewport()->height() - 1)).isValid(),
+              "the plain view is not filled");
     }
 }
 
@@ -247,10 +320,10 @@ void endCase(benchmark::State &state)
     BenchSetup &b = *g_bench;
     for (auto _ : state) {
         b.reopen(kRootRows);
-        const auto start = Clock::now();
+        const TSpan span;
         b.tree->scrollToBottom();
         b.tree->grab();
-        record(state, "end/100000", secondsSince(start));
+        record(state, "end/100000", span);
         check(b.lastText({}) == QStringLiteral("Row 100000 of the root layer"), "the last row is wrong");
         check(b.bottomText() == QStringLiteral("Row 100000 of the root layer"), "the end is not shown");
         b.settle();
@@ -262,7 +335,7 @@ void cursorCase(benchmark::State &state, bool children)
 {
     BenchSetup &b = *g_bench;
     for (auto _ : state) {
-        const auto start = Clock::now();
+        const TSpan span;
         TfyQuery query(*b.db, *b.tr);
         query.setSql(children ? kChildSql : kRootSql);
         if (children)
@@ -283,7 +356,7 @@ void cursorCase(benchmark::State &state, bool children)
             ++rows;
         }
         query.close();
-        record(state, children ? "cursor/10000" : "cursor/100000", secondsSince(start));
+        record(state, children ? "cursor/10000" : "cursor/100000", span);
         benchmark::DoNotOptimize(sum);
         check(rows == (children ? kChildren : kRootRows), "the cursor missed rows");
     }
@@ -297,19 +370,19 @@ void expandCase(benchmark::State &state, bool toEnd)
         TfyVtNode *first = b.tree->GetFirst();
         check(first && first->DataAs<BenchNodeData>()->id == 1, "row 1 is not first");
         const QModelIndex parent = b.tree->IndexOf(first);
-        auto start = Clock::now();
+        const TSpan expanding;
         b.tree->SetExpanded(first, true);
         b.tree->grab();
         if (!toEnd)
-            record(state, "expand/10000", secondsSince(start));
+            record(state, "expand/10000", expanding);
         check(b.tree->model()->rowCount(parent) == kChildren, "the children were not counted");
         check(b.bottomText().startsWith(QStringLiteral("Child ")), "no children shown");
         if (toEnd) {
             b.settle();
-            start = Clock::now();
+            const TSpan span;
             b.tree->scrollTo(b.tree->model()->index(kChildren - 1, 0, parent));
             b.tree->grab();
-            record(state, "end/10000", secondsSince(start));
+            record(state, "end/10000", span);
             check(b.lastText(parent) == QStringLiteral("Child 10000 of row 1"), "the last child is wrong");
         }
         b.settle();
@@ -328,18 +401,24 @@ double median(std::vector<double> values)
 void printSummary()
 {
     const auto &s = g_bench->samples;
+    const auto &cpu = g_bench->cpuSamples;
     auto ms = [&](const char *name) {
         const auto it = s.find(name);
         return it == s.end() ? 0.0 : median(it->second) * 1000;
     };
-    std::printf("\nMedians (wall time):\n");
+    auto cpuMs = [&](const char *name) {
+        const auto it = cpu.find(name);
+        return it == cpu.end() ? 0.0 : median(it->second) * 1000;
+    };
+    std::printf("\nMedians (wall time; CPU time of the thread):\n");
     for (const auto &[name, values] : s)
-        std::printf("  %-14s %9.2f ms  (%zu runs, %.2f .. %.2f)\n",
+        std::printf("  %-20s %9.2f ms  (%zu runs, %.2f .. %.2f)  CPU %8.2f ms\n",
                     name.c_str(),
                     median(values) * 1000,
                     values.size(),
                     *std::min_element(values.begin(), values.end()) * 1000,
-                    *std::max_element(values.begin(), values.end()) * 1000);
+                    *std::max_element(values.begin(), values.end()) * 1000,
+                    median(cpu.at(name)) * 1000);
     auto fastest = [&](const char *name) {
         const auto it = s.find(name);
         return it == s.end() || it->second.empty()
@@ -360,6 +439,17 @@ void printSummary()
         std::printf("\n");
     };
     ratio("open/100000 : open/1000", "open/100000", "open/1000", 0);
+    // Against the plain view: wall and CPU, each the ratio of the medians.
+    for (const char *plain : {"plain-uniform/100000", "plain/100000"}) {
+        const double wall = ms(plain) > 0 ? ms("open/100000") / ms(plain) : 0;
+        const double cpuRatio = cpuMs(plain) > 0 ? cpuMs("open/100000") / cpuMs(plain) : 0;
+        std::printf("open/100000 : %-20s %5.2f wall, %5.2f CPU  goal <= %.1f%s\n",
+                    plain,
+                    wall,
+                    cpuRatio,
+                    kPlainGoal,
+                    std::min(wall, cpuRatio) > kPlainGoal ? "  OVER THE GOAL" : "");
+    }
     ratio("end/100000 : cursor/100000", "end/100000", "cursor/100000", kEndGoal);
     ratio("end/10000 : cursor/10000", "end/10000", "cursor/10000", kEndGoal);
     std::printf("\nResident memory: %ld kB before the tree, %ld kB with 100,000 root rows read\n",
@@ -419,6 +509,17 @@ int main(int argc, char **argv)
             openCase(state, kRootRows);
         },
         openRuns);
+    for (const int rows : {kSmallRoot, kRootRows}) {
+        for (const bool uniform : {true, false}) {
+            const std::string name = (uniform ? "plain-uniform/" : "plain/") + std::to_string(rows);
+            add(
+                name.c_str(),
+                [rows, uniform](benchmark::State &state) {
+                    plainCase(state, rows, uniform);
+                },
+                openRuns);
+        }
+    }
     add(
         "cursor/100000",
         [](benchmark::State &state) {

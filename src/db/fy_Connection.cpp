@@ -246,8 +246,11 @@ void TfyConnection::connect()
             fyfb::Status status;
             IXpbBuilder *dpb = buildDpb(status, m_params);
             // A local file is never handed to the network provider, whatever its name looks like.
+            // The engine then runs in this process, and its page cache is the program's memory:
+            // 512 pages (8 MB at the database's 16 kB pages) instead of its default 2,048, which
+            // trees and searches over ten years of diary need no more of.
             if (isLocalFile())
-                dpb->insertString(&status, isc_dpb_config, "Providers=Engine12");
+                dpb->insertString(&status, isc_dpb_config, "Providers=Engine12\nDefaultDbCachePages=512");
             try {
                 IProvider *provider = fyfb::master()->getDispatcher();
                 m_attachment = provider->attachDatabase(&status,

@@ -41,6 +41,15 @@ qint64 pow10(int exponent)
     return result;
 }
 
+/// The text moved into the variant: Qt 6.4's variant only copies a string, which costs two atomic
+/// reference counts per value read.
+QVariant textVariant(QString &&text)
+{
+    QVariant value{QMetaType::fromType<QString>()};
+    *static_cast<QString *>(value.data()) = std::move(text);
+    return value;
+}
+
 template <typename T> T readAs(const unsigned char *p)
 {
     T value;
@@ -503,13 +512,13 @@ QVariant TfyQuery::decode(const Column &c, const unsigned char *buffer) const
         int len = int(c.length);
         while (len > 0 && p[len - 1] == ' ')
             --len;
-        return QString::fromUtf8(reinterpret_cast<const char *>(p), len);
+        return textVariant(QString::fromUtf8(reinterpret_cast<const char *>(p), len));
     }
     case SQL_VARYING: {
         const auto len = readAs<unsigned short>(p);
         if (c.charSet == kCharsetOctets)
             return QByteArray(reinterpret_cast<const char *>(p + 2), len);
-        return QString::fromUtf8(reinterpret_cast<const char *>(p + 2), len);
+        return textVariant(QString::fromUtf8(reinterpret_cast<const char *>(p + 2), len));
     }
     case SQL_SHORT:
     case SQL_LONG:
@@ -670,8 +679,16 @@ namespace {
 /// Equal names: a size test and one memory compare, without the ordering compare of QString's ==.
 bool sameName(const QString &a, const QString &b)
 {
-    return a.size() == b.size()
-           && std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0;
+    // Column names are a few characters: compared in place, not through a library call per field.
+    const qsizetype size = a.size();
+    if (size != b.size())
+        return false;
+    const QChar *x = a.constData();
+    const QChar *y = b.constData();
+    for (qsizetype i = 0; i < size; ++i)
+        if (x[i] != y[i])
+            return false;
+    return true;
 }
 } // namespace
 
@@ -683,8 +700,16 @@ int TfyQuery::fieldIndex(const QString &name) const
     const int count = int(m_fields.size());
     if (m_nameHint < count) {
         const Column &guess = m_fields[size_t(m_nameHint)];
-        if (guess.firstOfName && sameName(guess.name, name))
-            return std::exchange(m_nameHint, m_nameHint + 1 < count ? m_nameHint + 1 : 0);
+        if (guess.firstOfName) {
+            // A name without a header of its own is literal text: it lives as long as the program.
+            const bool literal = const_cast<QString &>(name).data_ptr().d_ptr() == nullptr && !name.isEmpty();
+            if ((literal && guess.literalName == name.constData() && guess.name.size() == name.size())
+                || sameName(guess.name, name)) {
+                if (literal)
+                    guess.literalName = name.constData();
+                return std::exchange(m_nameHint, m_nameHint + 1 < count ? m_nameHint + 1 : 0);
+            }
+        }
     }
     auto found = [this, count](int i) {
         m_nameHint = i + 1 < count ? i + 1 : 0;
@@ -705,7 +730,9 @@ QVariant TfyQuery::field(const QString &name) const
     const int index = fieldIndex(name);
     if (index < 0)
         throw TfyError(statementError(QStringLiteral("Field %1 not found").arg(name)));
-    return field(index);
+    if (m_eof)
+        return {};
+    return decode(m_fields[size_t(index)], m_outBuffer.data());
 }
 
 QVariant TfyQuery::field(int index) const

@@ -98,6 +98,9 @@ private:
         unsigned offset = 0;
         unsigned nullOffset = 0;
         bool firstOfName = true; // no column before it has the same name
+        /// The text of a literal name (static, never changed) last found here: asked again, it
+        /// matches by address.
+        mutable const QChar *literalName = nullptr;
     };
 
     int paramSlot(const QString &name) const;

@@ -17,9 +17,11 @@ const QString kShortName = QStringLiteral("ShortName");
 const QString kShowHint = QStringLiteral("ShowHint");
 const QString kImageOnly = QStringLiteral("ImageOnly");
 
+// The procedure hands out its rows in Latin order; sorting them again here would sort the wide
+// names and comment of every row.
 const QString kLayerSql = QStringLiteral(
     "select * from sp_getspeciestree(:in_kingdom_id, :in_family_id, :in_genus_id, :in_species_id, "
-    ":filtered, :images_only ) order by latin");
+    ":filtered, :images_only )");
 const QString kRefreshHead = QStringLiteral(
     "select * from sp_getspeciestree(:in_kingdom_id, :in_family_id, :in_genus_id, :in_species_id, "
     ":filtered, 0) s where s.kingdom_id = :in_kingdom_id");

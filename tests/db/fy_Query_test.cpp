@@ -215,6 +215,31 @@ TEST_F(QueryTest, NamesInAnyOrderFindTheirFirstColumnOnEveryRow)
     EXPECT_EQ(row, 2);
 }
 
+// Literal names are recognised by their address once found; a statement with other columns, or the
+// second column of a repeated name, must not inherit that.
+TEST_F(QueryTest, LiteralNamesFollowTheStatementsColumns)
+{
+    runScript(
+        QStringLiteral("insert into parent values (1, 'eins'); insert into child values (7, 1); commit;"));
+    TfyQuery q(*connection, *tr);
+    const QString sqls[] = {
+        QStringLiteral("select c.id, p.title from child c join parent p on p.id = c.parent_id"),
+        QStringLiteral("select p.title, c.id from child c join parent p on p.id = c.parent_id"),
+        QStringLiteral("select c.id, p.id, p.title from child c join parent p on p.id = c.parent_id"),
+    };
+    for (const QString &sql : sqls) {
+        SCOPED_TRACE(sql.toStdString());
+        q.setSql(sql);
+        q.open();
+        for (int round = 0; round < 3; ++round) {
+            EXPECT_EQ(q.field(QStringLiteral("ID")).toInt(), 7);
+            EXPECT_EQ(q.field(QStringLiteral("TITLE")).toString(), QStringLiteral("eins"));
+            EXPECT_EQ(q.field(QStringLiteral("ID")).toInt(), 7);
+        }
+        q.close();
+    }
+}
+
 TEST_F(QueryTest, ConstraintViolationsAreRecognisedByName)
 {
     runScript(

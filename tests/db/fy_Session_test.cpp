@@ -218,3 +218,18 @@ TEST(Connection, ReconnectLeavesNothingStale)
     q.open(); // prepared on the old attachment: prepared again
     EXPECT_EQ(q.field(0).toInt(), 2);
 }
+
+// The embedded engine works inside the program: its page cache counts as the program's memory.
+TEST(Connection, EmbeddedPageCacheStaysSmall)
+{
+    TfyTestDatabase db;
+    TfyConnection connection(db.params());
+    connection.connect();
+    TfyTransaction tr(connection);
+    TfyQuery q(connection, tr);
+    q.setSql(QStringLiteral("select mon$page_buffers, mon$page_size from mon$database"));
+    q.open();
+    const qint64 cacheBytes = q.field(0).toLongLong() * q.field(1).toLongLong();
+    EXPECT_GT(cacheBytes, 0);
+    EXPECT_LE(cacheBytes, 8 * 1024 * 1024);
+}
