@@ -445,6 +445,7 @@ void TfraStatistic::loadWaterChanges()
 
     QChart *chart = WaterChangingDBChart->chart();
     auto *set = new QBarSet(GetProgramText(804));
+    BindProgramText(set, "text", 804);
     QStringList categories;
     double high = 0;
     for (const auto &[day, litres] : days) {
