@@ -1674,6 +1674,72 @@ TEST_F(MainTreesTest, ChoosingALanguageTranslatesWhatIsOpenAtOnceAndIsKeptForThe
     EXPECT_EQ(FormatProgramText(177, 4.5), QStringLiteral("4,50 €"));
 }
 
+// The stock page of the node shown while the language changes keeps its values, and so do the
+// pages of the nodes chosen after it (the tree reads them again).
+TEST_F(MainTreesTest, StockPagesKeepTheirValuesAcrossALanguageChange)
+{
+    SetLanguagePackFile(QStringLiteral(FY_LANGUAGE_PACK));
+    start();
+    messages.shown.clear(); // the tests have no help folder beside the program
+    const int tank = addTank(QStringLiteral("Amazonas"));
+    const rSpeciesData neon = findSpecies(QStringLiteral("Paracheirodon innesi"));
+    addStock(tank, kDay1, &neon, {{1, 7}});
+    PostAppMsg(FYM_TANK_CHANGED, 0, 0);
+    idle();
+    window->SwitchView(apStock);
+    const auto shown = [this](const char *id) {
+        EXPECT_TRUE(pageSettled(window->FStockEditor));
+        return TfyPageDocument(window->FStockEditor->ShownHtml()).InnerHtml(QString::fromLatin1(id));
+    };
+    struct Case
+    {
+        const char *what;
+        int depth;
+        const char *label, *value;
+        QString german, english, name;
+    };
+    const Case cases[] = {
+        {"the tank",
+         0,
+         "TankLabel",
+         "TankValue",
+         QStringLiteral("Becken"),
+         QStringLiteral("Tank"),
+         QStringLiteral("Amazonas")},
+        {"a kingdom",
+         1,
+         "TankLabel",
+         "TankValue",
+         QStringLiteral("Becken"),
+         QStringLiteral("Tank"),
+         QStringLiteral("Amazonas")},
+        {"an entry",
+         2,
+         "StockLabel",
+         "StockValue",
+         QStringLiteral("Besatz"),
+         QStringLiteral("Stock"),
+         neon.Latin},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(modules->dmFinnDB->GetLanguage(), kLanguageGerman);
+        select(window->vtStock, stockNode(c.depth));
+        EXPECT_EQ(shown(c.label), c.german);
+        EXPECT_EQ(shown(c.value), c.name);
+        modules->dmFinnDB->SetLanguage(kLanguageEnglish);
+        idle();
+        EXPECT_EQ(shown(c.label), c.english);
+        EXPECT_EQ(shown(c.value), c.name) << "the page shown lost its values";
+        for (const Case &other : cases) {
+            select(window->vtStock, stockNode(other.depth));
+            EXPECT_EQ(shown(other.value), other.name) << other.what;
+        }
+        modules->dmFinnDB->SetLanguage(kLanguageGerman);
+        idle();
+    }
+}
+
 TEST_F(MainTreesTest, FramesOfTheMainWindowSpeakTheLanguageChosenWhileTheyAreOpen)
 {
     SetLanguagePackFile(QStringLiteral(FY_LANGUAGE_PACK));
