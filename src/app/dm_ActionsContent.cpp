@@ -53,7 +53,7 @@ void TdmActions::bindContentCommands()
             return;
         if (OpenArticleEditor(*main.Content(),
                               main.StockPageRecord().ArticleId,
-                              QLatin1Char(' ') + FormatProgramText(TxtArticleCaption, stockName()),
+                              TContentCaption{TxtArticleCaption, stockName()},
                               help(stockEditor),
                               &main)
             && main.FStockEditor)
@@ -64,13 +64,12 @@ void TdmActions::bindContentCommands()
         stockPictures, &QAction::triggered, this, [&main, stockPictures, stockName, help, pictureOptions] {
             if (!main.Content())
                 return;
-            const int result =
-                OpenPictureDialog(*main.Content(),
-                                  main.StockPageRecord().ArticleId,
-                                  QLatin1Char(' ') + FormatProgramText(TxtPicturesCaption, stockName()),
-                                  help(stockPictures),
-                                  pictureOptions(),
-                                  &main);
+            const int result = OpenPictureDialog(*main.Content(),
+                                                 main.StockPageRecord().ArticleId,
+                                                 TContentCaption{TxtPicturesCaption, stockName()},
+                                                 help(stockPictures),
+                                                 pictureOptions(),
+                                                 &main);
             if (result == mrOk && main.FStockEditor)
                 main.FStockEditor->RefreshElement(kArticleImages);
         });
@@ -92,7 +91,7 @@ void TdmActions::bindContentCommands()
             const rEventData &rec = main.EventPageRecord();
             if (OpenArticleEditor(*main.Content(),
                                   rec.ArticleId,
-                                  QLatin1Char(' ') + FormatProgramText(TxtArticleCaption, rec.Title),
+                                  TContentCaption{TxtArticleCaption, rec.Title},
                                   help(Action(QStringLiteral("aShowEventContentEditor"))),
                                   &main)
                 && main.FEventEditor)
@@ -105,7 +104,7 @@ void TdmActions::bindContentCommands()
             const rEventData &rec = main.EventPageRecord();
             OpenPictureDialog(*main.Content(),
                               rec.ArticleId,
-                              QLatin1Char(' ') + FormatProgramText(TxtPicturesCaption, rec.Title),
+                              TContentCaption{TxtPicturesCaption, rec.Title},
                               1017,
                               pictureOptions(),
                               &main);
@@ -136,7 +135,7 @@ void TdmActions::bindContentCommands()
         const rSpeciesData &rec = main.SpeciesPageRecord();
         if (OpenArticleEditor(*main.Content(),
                               rec.ArticleId,
-                              QLatin1Char(' ') + FormatProgramText(TxtArticleCaption, rec.Latin),
+                              TContentCaption{TxtArticleCaption, rec.Latin},
                               help(speciesEditor),
                               &main)
             && main.FSpeciesEditor)
@@ -149,7 +148,7 @@ void TdmActions::bindContentCommands()
         const rSpeciesData &rec = main.SpeciesPageRecord();
         OpenPictureDialog(*main.Content(),
                           rec.ArticleId,
-                          QLatin1Char(' ') + FormatProgramText(TxtPicturesCaption, rec.Latin),
+                          TContentCaption{TxtPicturesCaption, rec.Latin},
                           help(speciesPictures),
                           pictureOptions(),
                           &main);

@@ -31,11 +31,11 @@ void TdmActions::bindTaskCommands()
                   }));
     connect(Action(QStringLiteral("aNewTask")), &QAction::triggered, this, [this] {
         if (m_main.fraTask)
-            m_main.fraTask->OpenTaskDialog(true, Action(QStringLiteral("aNewTask"))->text());
+            m_main.fraTask->OpenTaskDialog(true); // titled like the command, in the language shown
     });
     connect(Action(QStringLiteral("aEditTask")), &QAction::triggered, this, [this] {
         if (m_main.fraTask)
-            m_main.fraTask->OpenTaskDialog(false, Action(QStringLiteral("aEditTask"))->text());
+            m_main.fraTask->OpenTaskDialog(false);
     });
     connect(Action(QStringLiteral("aDeleteTask")), &QAction::triggered, this, [this] {
         if (m_main.fraTask)

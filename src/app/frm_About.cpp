@@ -2,6 +2,7 @@
 
 #include "core/fy_ProgramMessage.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 
 #include <QDesktopServices>
 #include <QKeyEvent>
@@ -26,9 +27,11 @@ TfrmAbout::TfrmAbout(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 16);
     layout->addStretch(1);
-    lblVersion = new QLabel(FormatProgramText(184, ProgramVersionText()), this);
+    lblVersion = new QLabel(this);
+    BindFormattedProgramText(lblVersion, "text", 184, {ProgramVersionText()});
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblRights = new QLabel(GetProgramText(480), this);
+    BindProgramText(lblRights, "text", 480);
     lblRights->setObjectName(QStringLiteral("lblRights"));
     const QString address = GetProgramText(193).trimmed();
     lblLink = new QLabel(this);

@@ -359,6 +359,7 @@ bool TfrmMain::Startup()
     if (ApplicationTerminated())
         return false;
     showLanguage(db.GetLanguage());
+    m_treesLanguage = db.GetLanguage();
     TranslateComponent(db.GetLanguage(), this);
     m_actions->Translate(db.GetLanguage());
 
@@ -615,13 +616,17 @@ void TfrmMain::AppMsg(TfyAppMsg message, int, int lParm)
             if (item->isChecked())
                 LFP->setCaption(item->text());
         layoutNavigationItems();
-        for (TFinnDBTreeView *tree : {static_cast<TFinnDBTreeView *>(vtBiotop),
-                                      static_cast<TFinnDBTreeView *>(vtStock),
-                                      static_cast<TFinnDBTreeView *>(vtEvent)})
-            if (tree->Active())
-                tree->RefreshTree(false);
-        if (vtSpeciesTree->Active())
-            vtSpeciesTree->RefreshTree(true);
+        // Read again only when the language differs from the one they were read in (not for the
+        // message of the start); all of them, keeping what is open and chosen, so the pages stay.
+        if (lParm != m_treesLanguage) {
+            m_treesLanguage = lParm;
+            for (TFinnDBTreeView *tree : {static_cast<TFinnDBTreeView *>(vtBiotop),
+                                          static_cast<TFinnDBTreeView *>(vtStock),
+                                          static_cast<TFinnDBTreeView *>(vtEvent),
+                                          static_cast<TFinnDBTreeView *>(vtSpeciesTree)})
+                if (tree->Active())
+                    tree->RefreshTree(true);
+        }
         renewDetailCaption();
         applyWindowTexts();
         break;

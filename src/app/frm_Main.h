@@ -322,6 +322,7 @@ private:
     int m_editWidth = 160;
     int m_largeNavItems = 7;
     bool m_tankBoxFilled = false;
+    int m_treesLanguage = 0; // the language the trees' captions were read in
     /// The database's version and title for the status bar, worded again in each language.
     QString m_databaseVersion;
     int m_kingdomId = -1;

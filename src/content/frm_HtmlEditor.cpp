@@ -5,6 +5,7 @@
 #include "core/fy_ProgramMessage.h"
 #include "core/fy_WaitCursor.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/fy_ThemeIcon.h"
 
 #include <QAction>
@@ -186,6 +187,7 @@ void TfrmHtmlEditor::buildRibbon()
     row->setContentsMargins(0, 0, 0, 0);
     const auto group = [this, row](const char *name, int caption, std::initializer_list<QAction *> actions) {
         auto *box = new QGroupBox(GetProgramText(caption), FRibbon);
+        BindProgramText(box, "title", caption);
         box->setObjectName(QString::fromLatin1(name));
         auto *grid = new QGridLayout(box);
         grid->setContentsMargins(4, 2, 4, 2);
@@ -471,7 +473,7 @@ void TfrmHtmlEditor::UpdateActions()
     aNumbering->setChecked(list && list->format().style() == QTextListFormat::ListDecimal);
     aBullets->setChecked(list && list->format().style() == QTextListFormat::ListDisc);
     aDecreaseIndentation->setEnabled(editing && (list || cursor.blockFormat().indent() > 0));
-    lblInsertMode->setText(GetProgramText(HtmlEditor->overwriteMode() ? TxtOverwrite : TxtInsert));
+    BindProgramText(lblInsertMode, "text", HtmlEditor->overwriteMode() ? TxtOverwrite : TxtInsert);
 }
 
 bool TfrmHtmlEditor::eventFilter(QObject *watched, QEvent *event)

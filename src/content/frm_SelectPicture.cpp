@@ -5,6 +5,7 @@
 #include "core/fy_ProgramMessage.h"
 #include "core/fy_WaitCursor.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/fy_ThemeIcon.h"
 
 #include <QAction>
@@ -174,10 +175,13 @@ TfrmSelectPicture::TfrmSelectPicture(TdmContent &dm, QWidget *parent)
 
     auto *buttons = new QDialogButtonBox(this);
     btnOK = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
+    BindProgramText(btnOK, "text", 12);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
+    BindProgramText(btnAbort, "text", 13);
     btnAbort->setObjectName(QStringLiteral("btnAbort"));
     btnApply = buttons->addButton(GetProgramText(TxtApply), QDialogButtonBox::ApplyRole);
+    BindProgramText(btnApply, "text", TxtApply);
     btnApply->setObjectName(QStringLiteral("btnApply"));
     for (QPushButton *b : {btnOK, btnAbort, btnApply})
         b->setAutoDefault(false);

@@ -6,6 +6,7 @@
 #include "core/fy_Error.h"
 #include "core/fy_ProgramMessage.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/fy_ShowJPEGImage.h"
 
 void ShowArticleImage(TdmContent &dm, int imageId, const QString &defaultTitle, QWidget *parent, bool pending)
@@ -23,14 +24,14 @@ void ShowArticleImage(TdmContent &dm, int imageId, const QString &defaultTitle, 
 }
 
 bool OpenArticleEditor(
-    TdmContent &dm, int articleId, const QString &caption, int helpContext, QWidget *parent)
+    TdmContent &dm, int articleId, const TContentCaption &caption, int helpContext, QWidget *parent)
 {
     if (articleId <= 0)
         return false;
     TfrmHtmlEditor *editor = TfyForm::Create<TfrmHtmlEditor>(dm, parent);
     if (helpContext > 0)
         editor->setProperty("helpContext", helpContext);
-    editor->setWindowTitle(caption);
+    BindFormattedProgramText(editor, "windowTitle", caption.text, {caption.name}, QStringLiteral(" "));
     editor->SetArticle(articleId);
     editor->exec();
     return true;
@@ -38,7 +39,7 @@ bool OpenArticleEditor(
 
 int OpenPictureDialog(TdmContent &dm,
                       int articleId,
-                      const QString &caption,
+                      const TContentCaption &caption,
                       int helpContext,
                       const TPictureOptions &options,
                       QWidget *parent)
@@ -48,7 +49,7 @@ int OpenPictureDialog(TdmContent &dm,
     TfrmSelectPicture *dialog = TfyForm::Create<TfrmSelectPicture>(dm, parent);
     if (helpContext > 0)
         dialog->setProperty("helpContext", helpContext);
-    dialog->setWindowTitle(caption);
+    BindFormattedProgramText(dialog, "windowTitle", caption.text, {caption.name}, QStringLiteral(" "));
     dialog->SetPictureOptions(options);
     dialog->SetArticle(articleId);
     return dialog->exec();

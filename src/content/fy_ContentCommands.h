@@ -12,14 +12,22 @@ struct TPictureOptions;
 void ShowArticleImage(
     TdmContent &dm, int imageId, const QString &defaultTitle, QWidget *parent, bool pending = false);
 
+/// A window's title: a program text filled with the name of what it shows, worded again when the
+/// language changes.
+struct TContentCaption
+{
+    int text = 0;
+    QString name;
+};
+
 /// Opens the article editor for the article, modal; true when the article may have changed.
 bool OpenArticleEditor(
-    TdmContent &dm, int articleId, const QString &caption, int helpContext, QWidget *parent);
+    TdmContent &dm, int articleId, const TContentCaption &caption, int helpContext, QWidget *parent);
 
 /// Opens the picture dialog for the article, modal; answers its modal result.
 int OpenPictureDialog(TdmContent &dm,
                       int articleId,
-                      const QString &caption,
+                      const TContentCaption &caption,
                       int helpContext,
                       const TPictureOptions &options,
                       QWidget *parent);

@@ -2,6 +2,7 @@
 
 #include "tanks/dm_Tanks.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/fy_Balloon.h"
 
 #include <QDateEdit>
@@ -28,6 +29,7 @@ TfraConfigEventBase::TfraConfigEventBase(TdmEvent &dm, const QString &name, QWid
 QLabel *TfraConfigEventBase::newLabel(int textId, const QString &name, QWidget *buddy)
 {
     auto *label = new QLabel(GetProgramText(textId), this);
+    BindProgramText(label, "text", textId);
     label->setObjectName(name);
     label->setBuddy(buddy);
     return label;
@@ -43,10 +45,22 @@ QFormLayout *TfraConfigEventBase::buildForm(std::initializer_list<std::pair<QLab
     return form;
 }
 
+QString TfraConfigEventBase::Title() const
+{
+    return FormatProgramText(IsNew() ? 121 : 122, m_typeText > 0 ? GetProgramText(m_typeText) : m_typeName);
+}
+
+void TfraConfigEventBase::loadCommon(const rEventData &rec, int typeText)
+{
+    loadCommon(rec, QString());
+    m_typeText = typeText;
+}
+
 void TfraConfigEventBase::loadCommon(const rEventData &rec, const QString &typeName)
 {
     m_rec = rec;
-    m_title = FormatProgramText(IsNew() ? 121 : 122, typeName);
+    m_typeName = typeName;
+    m_typeText = 0;
     m_stamp.Clear();
     if (!IsNew())
         m_stamp.Watch(m_dm.trEvent.connection(), "events", "event_id", rec.EventId);

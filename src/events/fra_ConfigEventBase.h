@@ -43,7 +43,8 @@ public:
     virtual void SaveData() = 0;
 
     /// "Record <type>" or "Edit <type>", set by LoadData.
-    const QString &Title() const { return m_title; }
+    /// The window's title in the language shown.
+    QString Title() const;
     const rEventData &Record() const { return m_rec; }
     QDate LoadedDate() const { return m_loadedDate; }
     /// The stored event the fields started from; every save of an event writes its events row.
@@ -63,6 +64,8 @@ protected:
     QLabel *newLabel(int textId, const QString &name, QWidget *buddy);
     /// Takes the record, sets the title from the type name and, for a new event, today's date.
     void loadCommon(const rEventData &rec, const QString &typeName);
+    /// The same for a type named by a program text.
+    void loadCommon(const rEventData &rec, int typeText);
     /// Date, comment and loaded day from the event's row.
     void loadRow(const QVariantMap &row);
     bool IsNew() const { return m_rec.EventId < 1; }
@@ -86,7 +89,8 @@ protected:
     rEventData m_rec;
     TfyRowStamp m_stamp;
     QDate m_loadedDate;
-    QString m_title;
+    QString m_typeName;
+    int m_typeText = 0; // the type's name as a program text, else m_typeName
 
 private:
     TfyEventNotify m_notify;

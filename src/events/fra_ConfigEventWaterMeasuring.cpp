@@ -7,6 +7,8 @@
 #include "tanks/dm_Tanks.h"
 #include "tanks/fy_TankMath.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
+#include "ui/fy_DialogButtons.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -67,8 +69,8 @@ TfraConfigEventWaterMeasuring::TfraConfigEventWaterMeasuring(TdmEvent &dm, QWidg
 
     cmbMode = new QComboBox(this);
     cmbMode->setObjectName(QStringLiteral("cmbMode"));
-    cmbMode->addItem(GetProgramText(127));
-    cmbMode->addItem(GetProgramText(128));
+    AddProgramTextItem(cmbMode, 127, {});
+    AddProgramTextItem(cmbMode, 128, {});
     lbMode = newLabel(521, QStringLiteral("lbMode"), cmbMode);
 
     pcWater = new QStackedWidget(this);
@@ -126,6 +128,7 @@ QWidget *TfraConfigEventWaterMeasuring::buildPage(const QString &name,
         edit->setAlignment(Qt::AlignRight);
         edit->setMaxLength(16);
         auto *label = new QLabel(GetProgramText(f->labelText), widget);
+        BindProgramText(label, "text", f->labelText);
         label->setObjectName(QStringLiteral("lb") + prefix.mid(2) + f->column);
         label->setBuddy(edit);
         const int row = i % perColumn;
@@ -174,7 +177,7 @@ void TfraConfigEventWaterMeasuring::setValueText(TValueField &f, const QString &
 
 void TfraConfigEventWaterMeasuring::LoadData(const rEventData &rec)
 {
-    loadCommon(rec, GetProgramText(131));
+    loadCommon(rec, 131);
     QVariantMap row;
     if (!IsNew()) {
         row = m_dm.GetEventRow(rec.TankId, rec.EventId, etWaterMeasurement);

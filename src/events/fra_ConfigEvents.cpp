@@ -45,7 +45,7 @@ TfraConfigEventDiseaseOutbreaking::TfraConfigEventDiseaseOutbreaking(TdmEvent &d
 
 void TfraConfigEventDiseaseOutbreaking::LoadData(const rEventData &rec)
 {
-    loadCommon(rec, GetProgramText(129));
+    loadCommon(rec, 129);
     if (IsNew())
         return;
     const QVariantMap row = m_dm.GetEventRow(rec.TankId, rec.EventId, etDiseaseOutbreak);
@@ -75,7 +75,7 @@ TfraConfigEventWaterAdditing::TfraConfigEventWaterAdditing(TdmEvent &dm, QWidget
 
 void TfraConfigEventWaterAdditing::LoadData(const rEventData &rec)
 {
-    loadCommon(rec, GetProgramText(130));
+    loadCommon(rec, 130);
     if (IsNew())
         return;
     const QVariantMap row = m_dm.GetEventRow(rec.TankId, rec.EventId, etWaterAddition);
@@ -136,7 +136,7 @@ TfraConfigEventFilterCleaning::TfraConfigEventFilterCleaning(TdmEvent &dm, TdmTa
 
 void TfraConfigEventFilterCleaning::LoadData(const rEventData &rec)
 {
-    loadCommon(rec, GetProgramText(123));
+    loadCommon(rec, 123);
     int filterId = 0;
     if (!IsNew()) {
         const QVariantMap row = m_dm.GetEventRow(rec.TankId, rec.EventId, etFilterCleaning);
@@ -190,7 +190,7 @@ TfraConfigEventWaterChanging::TfraConfigEventWaterChanging(TdmEvent &dm, QWidget
 
 void TfraConfigEventWaterChanging::LoadData(const rEventData &rec)
 {
-    loadCommon(rec, GetProgramText(126));
+    loadCommon(rec, 126);
     edVolume->clear();
     if (IsNew())
         return;

@@ -4,6 +4,7 @@
 #include "events/fra_ConfigEventWaterMeasuring.h"
 #include "events/fra_ConfigEvents.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/frm_Message.h"
 #include "ui/fy_RowConflict.h"
 
@@ -30,11 +31,14 @@ TfrmConfigEventFrm::TfrmConfigEventFrm(TdmEvent &dm,
 
     auto *buttons = new QDialogButtonBox(this);
     btnOK = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
+    BindProgramText(btnOK, "text", 12);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     btnCancel = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
+    BindProgramText(btnCancel, "text", 13);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnHelp = buttons->addButton(GetProgramText(20), QDialogButtonBox::HelpRole);
+    BindProgramText(btnHelp, "text", 20);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmConfigEventFrm::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmConfigEventFrm::reject);
@@ -48,6 +52,13 @@ TfrmConfigEventFrm::TfrmConfigEventFrm(TdmEvent &dm,
 
     m_frame->LoadData(rec);
     setWindowTitle(m_frame->Title());
+}
+
+void TfrmConfigEventFrm::Translate(int oldLanguage, int newLanguage)
+{
+    TfyForm::Translate(oldLanguage, newLanguage);
+    if (m_frame)
+        setWindowTitle(m_frame->Title());
 }
 
 TfraConfigEventBase *

@@ -29,6 +29,7 @@ public:
     static TfraConfigEventBase *CreateFrame(int eventTypeId, TdmEvent &dm, TdmTanks &tanks, QWidget *parent);
 
     TfraConfigEventBase *Frame() const { return m_frame; }
+    void Translate(int oldLanguage, int newLanguage) override;
 
     QPushButton *btnOK;
     QPushButton *btnCancel;

@@ -3,6 +3,7 @@
 #include "core/fy_ProgramMessage.h"
 #include "events/fy_EventTreeView.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/fy_Balloon.h"
 #include "ui/fy_DialogButtons.h"
 
@@ -26,7 +27,7 @@ TfrmConfigUserEventType::TfrmConfigUserEventType(TdmEvent &dm, const TEventTypeR
     , m_rec(rec)
 {
     SetSizeable(false);
-    setWindowTitle(GetProgramText(506));
+    BindProgramText(this, "windowTitle", 506);
     m_stamp.Watch(m_dm.trEventType.connection(), "event_type", "type_id", m_rec.TypeId);
     setProperty("helpContext", kHelpContext);
 
@@ -48,12 +49,15 @@ TfrmConfigUserEventType::TfrmConfigUserEventType(TdmEvent &dm, const TEventTypeR
         cmbIcon->addItem(images.at(i), QString(), i);
     cmbIcon->setCurrentIndex(std::clamp(m_rec.ImageIndex, 0, int(images.size()) - 1));
     lbName = new QLabel(GetProgramText(507), this);
+    BindProgramText(lbName, "text", 507);
     lbName->setObjectName(QStringLiteral("lbName"));
     lbName->setBuddy(edName);
     lbCMT = new QLabel(GetProgramText(508), this);
+    BindProgramText(lbCMT, "text", 508);
     lbCMT->setObjectName(QStringLiteral("lbCMT"));
     lbCMT->setBuddy(memCMT);
     lbIcon = new QLabel(GetProgramText(509), this);
+    BindProgramText(lbIcon, "text", 509);
     lbIcon->setObjectName(QStringLiteral("lbIcon"));
     lbIcon->setBuddy(cmbIcon);
 

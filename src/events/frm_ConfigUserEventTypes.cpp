@@ -6,6 +6,7 @@
 #include "events/frm_ConfigUserEventType.h"
 #include "events/fy_EventTreeView.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/fy_DialogButtons.h"
 #include "ui/fy_GridLook.h"
 #include "ui/fy_ThemeIcon.h"
@@ -28,12 +29,12 @@ TfrmConfigUserEventTypes::TfrmConfigUserEventTypes(TdmEvent &dm, QWidget *parent
     : TfyForm(parent, QStringLiteral("frmConfigUserEventTypes"))
     , m_dm(dm)
 {
-    setWindowTitle(GetProgramText(505));
+    BindProgramText(this, "windowTitle", 505);
     setProperty("helpContext", kHelpContext);
     resize(520, 360);
 
     m_model = new QStandardItemModel(0, colCount, this);
-    m_model->setHorizontalHeaderLabels({GetProgramText(509), GetProgramText(507), GetProgramText(508)});
+    wordHeaders();
     EventTypeGrid = new QTableView(this);
     EventTypeGrid->setObjectName(QStringLiteral("EventTypeGrid"));
     EventTypeGrid->setModel(m_model);
@@ -47,10 +48,14 @@ TfrmConfigUserEventTypes::TfrmConfigUserEventTypes(TdmEvent &dm, QWidget *parent
     KeepTextColourInSelection(EventTypeGrid);
 
     aNewEvent = new QAction(ThemeIcon("list-add"), GetProgramText(410), this);
+
+    BindProgramText(aNewEvent, "text", 410);
     aNewEvent->setObjectName(QStringLiteral("aNewEvent"));
     aUpdateEvent = new QAction(ThemeIcon("document-properties"), GetProgramText(411), this);
+    BindProgramText(aUpdateEvent, "text", 411);
     aUpdateEvent->setObjectName(QStringLiteral("aUpdateEvent"));
     aDeleteEvent = new QAction(ThemeIcon("edit-delete"), GetProgramText(412), this);
+    BindProgramText(aDeleteEvent, "text", 412);
     aDeleteEvent->setObjectName(QStringLiteral("aDeleteEvent"));
     connect(aNewEvent, &QAction::triggered, this, &TfrmConfigUserEventTypes::NewType);
     connect(aUpdateEvent, &QAction::triggered, this, &TfrmConfigUserEventTypes::ChangeType);
@@ -198,4 +203,15 @@ bool TfrmConfigUserEventTypes::CanClose()
     if (m_dm.trEventType.active())
         m_dm.trEventType.rollback();
     return true;
+}
+
+void TfrmConfigUserEventTypes::wordHeaders()
+{
+    m_model->setHorizontalHeaderLabels({GetProgramText(509), GetProgramText(507), GetProgramText(508)});
+}
+
+void TfrmConfigUserEventTypes::Translate(int oldLanguage, int newLanguage)
+{
+    TfyForm::Translate(oldLanguage, newLanguage);
+    wordHeaders();
 }

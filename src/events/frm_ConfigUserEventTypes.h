@@ -29,6 +29,7 @@ public:
 
     explicit TfrmConfigUserEventTypes(TdmEvent &dm, QWidget *parent = nullptr);
     ~TfrmConfigUserEventTypes() override;
+    void Translate(int oldLanguage, int newLanguage) override;
 
     bool Modified() const { return m_modified; }
     /// The types as the list shows them, in its order.
@@ -58,6 +59,7 @@ protected:
     bool CanClose() override;
 
 private:
+    void wordHeaders();
     void reload(int selectTypeId);
     void updateCommands();
 

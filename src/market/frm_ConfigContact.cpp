@@ -1,6 +1,7 @@
 #include "frm_ConfigContact.h"
 
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/fy_Balloon.h"
 #include "ui/fy_DialogButtons.h"
 #include "ui/fy_RowConflict.h"
@@ -26,14 +27,14 @@ TfrmConfigContact::TfrmConfigContact(TdmMarket &dm, QWidget *parent)
     , m_dm(dm)
 {
     SetSizeable(false);
-    setWindowTitle(GetProgramText(574));
+    BindProgramText(this, "windowTitle", 574);
     auto *form = new QFormLayout;
     auto field = [this, form](const char *name, int label) {
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(name));
         edit->setMaxLength(kMaxText);
         edit->setMinimumWidth(260);
-        form->addRow(GetProgramText(label), edit);
+        AddProgramTextRow(form, label, edit);
         return edit;
     };
     edtFirma = field("edtFirma", 562);

@@ -2,6 +2,7 @@
 
 #include "market/fy_ExpensesModel.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/fy_Balloon.h"
 #include "ui/fy_DialogButtons.h"
 #include "ui/fy_RowConflict.h"
@@ -45,9 +46,9 @@ TfrmConfigExpenses::TfrmConfigExpenses(TdmMarket &dm, QWidget *parent)
     QDialogButtonBox *buttons = AddDialogButtons(this, btnOk, btnAbort, &btnHelp, kHelpContext);
 
     auto *form = new QFormLayout;
-    form->addRow(GetProgramText(109), dpDate);
-    form->addRow(GetProgramText(254), memTitle);
-    form->addRow(GetProgramText(576), edtAmount);
+    AddProgramTextRow(form, 109, dpDate);
+    AddProgramTextRow(form, 254, memTitle);
+    AddProgramTextRow(form, 576, edtAmount);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
@@ -75,7 +76,7 @@ void TfrmConfigExpenses::SetEntry(const TExpenseEntry &entry)
 void TfrmConfigExpenses::SetKind(int kind)
 {
     m_kind = kind == 1 ? 1 : 0;
-    setWindowTitle(GetProgramText(m_kind == 1 ? 250 : 251));
+    BindProgramText(this, "windowTitle", m_kind == 1 ? 250 : 251);
     QPalette palette = edtAmount->palette();
     palette.setColor(QPalette::Text, m_kind == 1 ? QColor(Qt::red) : QPalette().color(QPalette::WindowText));
     edtAmount->setPalette(palette);

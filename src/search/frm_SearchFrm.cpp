@@ -3,6 +3,7 @@
 #include "core/fy_ProgramMessage.h"
 #include "search/fra_SearchBase.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/frm_Message.h"
 
 #include <QComboBox>
@@ -26,7 +27,7 @@ TfrmSearchFrm::TfrmSearchFrm(int view, QWidget *parent, TdmAttr *attr, int kingd
     : TfyForm(parent, QStringLiteral("frmSearchFrm"))
 {
     SetSizeable(false);
-    setWindowTitle(GetProgramText(TxtCaption));
+    BindProgramText(this, "windowTitle", TxtCaption);
     setProperty("helpContext", kHelpContext);
 
     if (view == TfySearchView::Species)
@@ -40,12 +41,15 @@ TfrmSearchFrm::TfrmSearchFrm(int view, QWidget *parent, TdmAttr *attr, int kingd
     layout->addWidget(m_frame, 1);
     auto *buttons = new QHBoxLayout;
     btnHelp = new QPushButton(GetProgramText(TxtHelp), this);
+    BindProgramText(btnHelp, "text", TxtHelp);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     btnHelp->setAutoDefault(false);
     btnOK = new QPushButton(GetProgramText(TxtOk), this);
+    BindProgramText(btnOK, "text", TxtOk);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     btnAbort = new QPushButton(GetProgramText(TxtAbort), this);
+    BindProgramText(btnAbort, "text", TxtAbort);
     btnAbort->setObjectName(QStringLiteral("btnAbort"));
     btnAbort->setAutoDefault(false);
     buttons->addWidget(btnHelp);

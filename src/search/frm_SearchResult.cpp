@@ -2,6 +2,7 @@
 
 #include "core/fy_ProgramMessage.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/fy_ThemeIcon.h"
 
 #include <QHBoxLayout>
@@ -58,8 +59,7 @@ TfrmSearchResult::TfrmSearchResult(QWidget *parent)
 
     FResultGrid = new QTableWidget(0, colCount, this);
     FResultGrid->setObjectName(QStringLiteral("FResultGrid"));
-    FResultGrid->setHorizontalHeaderLabels(
-        {QString(), GetProgramText(TxtDate), GetProgramText(TxtTitle), GetProgramText(TxtComment)});
+    wordHeaders();
     FResultGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     FResultGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     FResultGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -72,9 +72,11 @@ TfrmSearchResult::TfrmSearchResult(QWidget *parent)
     FResultGrid->setColumnHidden(colDate, true);
 
     btnOK = new QPushButton(GetProgramText(TxtOk), this);
+    BindProgramText(btnOK, "text", TxtOk);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     btnAbort = new QPushButton(GetProgramText(TxtAbort), this);
+    BindProgramText(btnAbort, "text", TxtAbort);
     btnAbort->setObjectName(QStringLiteral("btnAbort"));
     btnAbort->setAutoDefault(false);
 
@@ -141,13 +143,25 @@ const TfySearchResult *TfrmSearchResult::SelectedResult() const
     return &(*m_list)[size_t(index)];
 }
 
+void TfrmSearchResult::wordHeaders()
+{
+    FResultGrid->setHorizontalHeaderLabels(
+        {QString(), GetProgramText(TxtDate), GetProgramText(TxtTitle), GetProgramText(TxtComment)});
+}
+
+void TfrmSearchResult::Translate(int oldLanguage, int newLanguage)
+{
+    TfyForm::Translate(oldLanguage, newLanguage);
+    wordHeaders();
+}
+
 bool ShowSearchResults(const std::vector<TfySearchResult> &list,
                        const QString &text,
                        QWidget *parent,
                        TfySearchResult &chosen)
 {
     TfrmSearchResult *window = TfyForm::Create<TfrmSearchResult>(parent);
-    window->setWindowTitle(FormatProgramText(TxtResultCaption, text));
+    BindFormattedProgramText(window, "windowTitle", TxtResultCaption, {text});
     window->ShowResults(list);
     if (window->exec() != mrOk)
         return false;

@@ -30,12 +30,15 @@ public:
     void ShowResults(const std::vector<TfySearchResult> &list);
     /// The result of the selected row; null when no row holding one is selected.
     const TfySearchResult *SelectedResult() const;
+    void Translate(int oldLanguage, int newLanguage) override;
 
     QTableWidget *FResultGrid = nullptr;
     QPushButton *btnOK = nullptr;
     QPushButton *btnAbort = nullptr;
 
 private:
+    void wordHeaders();
+
     const std::vector<TfySearchResult> *m_list = nullptr;
 };
 

@@ -10,8 +10,10 @@
 #include "tanks/dm_Statistic.h"
 #include "tanks/fy_TankMath.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/frm_Message.h"
 #include "ui/fy_Balloon.h"
+#include "ui/fy_DialogButtons.h"
 #include "update/fy_VersionCheck.h"
 
 #include <QButtonGroup>
@@ -33,6 +35,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace {
@@ -40,6 +43,7 @@ constexpr int kMaxText = 255; // the width of every text column of a contact
 constexpr int kMinFotoWidth = 200;
 constexpr int kMaxFotoQuality = 100;
 constexpr int kPageRole = Qt::UserRole + 1;
+constexpr int kTitleRole = Qt::UserRole + 2; // the program text of the entry
 
 // Program texts of the dialog's own captions.
 enum TOptionsText
@@ -93,6 +97,12 @@ template <typename T> T *named(T *widget, const char *name)
     widget->setObjectName(QLatin1String(name));
     return widget;
 }
+
+template <typename T> T *captioned(T *widget, int text)
+{
+    BindProgramText(widget, "text", text);
+    return widget;
+}
 } // namespace
 
 TfrmOptions::TfrmOptions(TfyOptionsContext &context, QWidget *parent)
@@ -101,7 +111,7 @@ TfrmOptions::TfrmOptions(TfyOptionsContext &context, QWidget *parent)
 {
     setProperty("helpContext", kHelpContext);
     SetSizeable(false);
-    setWindowTitle(GetProgramText(otTitle));
+    BindProgramText(this, "windowTitle", otTitle);
 
     tvOptions = named(new QTreeWidget(this), "tvOptions");
     tvOptions->setHeaderHidden(true);
@@ -119,11 +129,14 @@ TfrmOptions::TfrmOptions(TfyOptionsContext &context, QWidget *parent)
 
     auto *buttons = new QDialogButtonBox(this);
     btnOk = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
+    BindProgramText(btnOk, "text", 12);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setDefault(true);
     btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
+    BindProgramText(btnAbort, "text", 13);
     btnAbort->setObjectName(QStringLiteral("btnAbort"));
     btnHelp = buttons->addButton(GetProgramText(20), QDialogButtonBox::HelpRole);
+    BindProgramText(btnHelp, "text", 20);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     connect(btnOk, &QPushButton::clicked, this, &TfrmOptions::accept);
     // Abort drops the edits without a question; only other ways of closing ask.
@@ -159,7 +172,7 @@ void TfrmOptions::buildUserPage()
         auto *edit = named(new QLineEdit(thUser), name);
         edit->setMaxLength(kMaxText);
         edit->setMinimumWidth(260);
-        form->addRow(GetProgramText(label), edit);
+        AddProgramTextRow(form, label, edit);
         return edit;
     };
     edtFirma = field("edtFirma", 562);
@@ -181,9 +194,8 @@ void TfrmOptions::buildApplicationPages()
 {
     thApplication = newPage(pcOptions, "thApplication");
     auto *app = new QVBoxLayout(thApplication);
-    chkAutoUpdate = named(new QCheckBox(GetProgramText(otAutoUpdate), thApplication), "chkAutoUpdate");
-    btnCheckVersion =
-        named(new QPushButton(GetProgramText(otCheckVersion), thApplication), "btnCheckVersion");
+    chkAutoUpdate = captioned(named(new QCheckBox(thApplication), "chkAutoUpdate"), otAutoUpdate);
+    btnCheckVersion = captioned(named(new QPushButton(thApplication), "btnCheckVersion"), otCheckVersion);
     connect(btnCheckVersion, &QPushButton::clicked, this, [] {
         try {
             CheckProgramVersion();
@@ -198,8 +210,8 @@ void TfrmOptions::buildApplicationPages()
 
     thStock = newPage(pcOptions, "thStock");
     auto *stock = new QVBoxLayout(thStock);
-    chkStockShowHint = named(new QCheckBox(GetProgramText(otShowHint), thStock), "chkStockShowHint");
-    chkCopyImages = named(new QCheckBox(GetProgramText(otCopyImages), thStock), "chkCopyImages");
+    chkStockShowHint = captioned(named(new QCheckBox(thStock), "chkStockShowHint"), otShowHint);
+    chkCopyImages = captioned(named(new QCheckBox(thStock), "chkCopyImages"), otCopyImages);
     stock->addWidget(chkStockShowHint);
     stock->addWidget(chkCopyImages);
     stock->addStretch();
@@ -207,8 +219,8 @@ void TfrmOptions::buildApplicationPages()
 
     thEvents = newPage(pcOptions, "thEvents");
     auto *events = new QVBoxLayout(thEvents);
-    rbSortByDate = named(new QRadioButton(GetProgramText(otSortByDate), thEvents), "rbSortByDate");
-    rbSortByType = named(new QRadioButton(GetProgramText(otSortByType), thEvents), "rbSortByType");
+    rbSortByDate = captioned(named(new QRadioButton(thEvents), "rbSortByDate"), otSortByDate);
+    rbSortByType = captioned(named(new QRadioButton(thEvents), "rbSortByType"), otSortByType);
     events->addWidget(rbSortByDate);
     events->addWidget(rbSortByType);
     events->addStretch();
@@ -216,10 +228,8 @@ void TfrmOptions::buildApplicationPages()
 
     thTask = newPage(pcOptions, "thTask");
     auto *task = new QVBoxLayout(thTask);
-    rbTaskShowExpired =
-        named(new QRadioButton(GetProgramText(otTaskShowExpired), thTask), "rbTaskShowExpired");
-    rbTaskCurrentMonth =
-        named(new QRadioButton(GetProgramText(otTaskCurrentMonth), thTask), "rbTaskCurrentMonth");
+    rbTaskShowExpired = captioned(named(new QRadioButton(thTask), "rbTaskShowExpired"), otTaskShowExpired);
+    rbTaskCurrentMonth = captioned(named(new QRadioButton(thTask), "rbTaskCurrentMonth"), otTaskCurrentMonth);
     task->addWidget(rbTaskShowExpired);
     task->addWidget(rbTaskCurrentMonth);
     task->addStretch();
@@ -232,17 +242,16 @@ void TfrmOptions::buildApplicationPages()
     auto *validator = new QDoubleValidator(0, 1e9, 2, edPowerCost);
     validator->setNotation(QDoubleValidator::StandardNotation);
     edPowerCost->setValidator(validator);
-    lbPowerCost = named(new QLabel(GetProgramText(otPowerCost), thStatistic), "lbPowerCost");
+    lbPowerCost = captioned(named(new QLabel(thStatistic), "lbPowerCost"), otPowerCost);
     lbPowerCost->setBuddy(edPowerCost);
-    chkApplyPowerCost =
-        named(new QCheckBox(GetProgramText(otApplyPowerCost), thStatistic), "chkApplyPowerCost");
+    chkApplyPowerCost = captioned(named(new QCheckBox(thStatistic), "chkApplyPowerCost"), otApplyPowerCost);
     dpPowerDate = named(new QDateEdit(QDate::currentDate(), thStatistic), "dpPowerDate");
     dpPowerDate->setCalendarPopup(true);
     dpPowerDate->setEnabled(false);
     connect(chkApplyPowerCost, &QCheckBox::toggled, dpPowerDate, &QDateEdit::setEnabled);
     statistic->addRow(lbPowerCost, edPowerCost);
     statistic->addRow(chkApplyPowerCost);
-    statistic->addRow(GetProgramText(otPowerDate), dpPowerDate);
+    AddProgramTextRow(statistic, otPowerDate, dpPowerDate);
     pcOptions->addWidget(thStatistic);
 }
 
@@ -250,9 +259,9 @@ void TfrmOptions::buildSpeciesPage()
 {
     thSpecies = newPage(pcOptions, "thSpecies");
     auto *form = new QFormLayout(thSpecies);
-    chkSpeciesFullName = named(new QCheckBox(GetProgramText(otFullNames), thSpecies), "chkSpeciesFullName");
-    chkSpeciesShowHint = named(new QCheckBox(GetProgramText(otShowHint), thSpecies), "chkSpeciesShowHint");
-    chkFotoEnabled = named(new QCheckBox(GetProgramText(otFotoEnabled), thSpecies), "chkFotoEnabled");
+    chkSpeciesFullName = captioned(named(new QCheckBox(thSpecies), "chkSpeciesFullName"), otFullNames);
+    chkSpeciesShowHint = captioned(named(new QCheckBox(thSpecies), "chkSpeciesShowHint"), otShowHint);
+    chkFotoEnabled = captioned(named(new QCheckBox(thSpecies), "chkFotoEnabled"), otFotoEnabled);
     // Wide ranges on purpose: a value out of bounds is refused with its own message at OK.
     spnFotoWidth = named(new QSpinBox(thSpecies), "spnFotoWidth");
     spnFotoWidth->setRange(0, 99999);
@@ -261,8 +270,8 @@ void TfrmOptions::buildSpeciesPage()
     form->addRow(chkSpeciesFullName);
     form->addRow(chkSpeciesShowHint);
     form->addRow(chkFotoEnabled);
-    form->addRow(GetProgramText(otFotoWidth), spnFotoWidth);
-    form->addRow(GetProgramText(otFotoQuality), spnFotoQuality);
+    AddProgramTextRow(form, otFotoWidth, spnFotoWidth);
+    AddProgramTextRow(form, otFotoQuality, spnFotoQuality);
     pcOptions->addWidget(thSpecies);
 }
 
@@ -270,12 +279,13 @@ void TfrmOptions::buildWaterPage()
 {
     thWater = newPage(pcOptions, "thWater");
     auto *layout = new QVBoxLayout(thWater);
-    rbSimpleWater = named(new QRadioButton(GetProgramText(otSimpleWater), thWater), "rbSimpleWater");
-    rbAdvancedWater = named(new QRadioButton(GetProgramText(otAdvancedWater), thWater), "rbAdvancedWater");
+    rbSimpleWater = captioned(named(new QRadioButton(thWater), "rbSimpleWater"), otSimpleWater);
+    rbAdvancedWater = captioned(named(new QRadioButton(thWater), "rbAdvancedWater"), otAdvancedWater);
     layout->addWidget(rbSimpleWater);
     layout->addWidget(rbAdvancedWater);
 
     auto *colors = new QGroupBox(GetProgramText(otWaterColors), thWater);
+    BindProgramText(colors, "title", otWaterColors);
     auto *grid = new QGridLayout(colors);
     constexpr int kColumns = 3;
     const QStringList &params = WaterParamNames();
@@ -292,7 +302,7 @@ void TfrmOptions::buildWaterPage()
         });
     }
     layout->addWidget(colors);
-    btnResetColors = named(new QPushButton(GetProgramText(otResetColors), thWater), "btnResetColors");
+    btnResetColors = captioned(named(new QPushButton(thWater), "btnResetColors"), otResetColors);
     connect(btnResetColors, &QPushButton::clicked, this, &TfrmOptions::ResetColors);
     layout->addWidget(btnResetColors, 0, Qt::AlignLeft);
     layout->addStretch();
@@ -325,12 +335,20 @@ void TfrmOptions::buildTree()
         else
             item = new QTreeWidgetItem(tvOptions->topLevelItem(p.tag - 1));
         item->setText(0, GetProgramText(p.title));
+        item->setData(0, kTitleRole, p.title);
         item->setData(0, kPageRole, QVariant::fromValue(static_cast<QObject *>(p.page)));
     }
     tvOptions->topLevelItem(1)->setExpanded(true);
     connect(tvOptions, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
         showPage(current);
     });
+}
+
+void TfrmOptions::Translate(int oldLanguage, int newLanguage)
+{
+    TfyForm::Translate(oldLanguage, newLanguage);
+    for (QTreeWidgetItemIterator it(tvOptions); *it; ++it)
+        (*it)->setText(0, GetProgramText((*it)->data(0, kTitleRole).toInt()));
 }
 
 void TfrmOptions::showPage(QTreeWidgetItem *item)

@@ -115,6 +115,8 @@ public:
 public slots:
     void accept() override;
 
+    void Translate(int oldLanguage, int newLanguage) override;
+
 protected:
     bool CanClose() override;
 

@@ -5,6 +5,7 @@
 #include "species/frm_AttrDetail.h"
 #include "species/fy_AttrModels.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/fy_DialogButtons.h"
 #include "ui/fy_GridLook.h"
 #include "ui/fy_ThemeIcon.h"
@@ -32,6 +33,7 @@ constexpr int TxtDelete = 897;
 QAction *newAction(QObject *parent, const char *name, int text, const char *icon)
 {
     auto *a = new QAction(ThemeIcon(icon), GetProgramText(text), parent);
+    BindProgramText(a, "text", text);
     a->setObjectName(QString::fromLatin1(name));
     return a;
 }
@@ -43,7 +45,7 @@ TfrmAttr::TfrmAttr(TdmAttr &dm, int currentKingdomId, QWidget *parent)
     , m_dm(dm)
     , m_currentKingdomId(currentKingdomId)
 {
-    setWindowTitle(GetProgramText(TxtCaption));
+    BindProgramText(this, "windowTitle", TxtCaption);
     setProperty("helpContext", kHelpContext);
 
     m_model = new TfyAttrCategoryModel(dm, this);
@@ -139,10 +141,10 @@ void TfrmAttr::UpdateActions()
     aDelete->setEnabled(id > 5000);
 }
 
-bool TfrmAttr::runDetail(const rAttrCategory &category, const QString &caption)
+bool TfrmAttr::runDetail(const rAttrCategory &category, QAction *command)
 {
     TfrmAttrDetail *detail = TfyForm::Create<TfrmAttrDetail>(m_dm, category, this);
-    detail->setWindowTitle(caption);
+    TitleByCommand(detail, command);
     if (detail->exec() != mrOk)
         return false;
     const int id = detail->Category().Id;
@@ -157,7 +159,7 @@ void TfrmAttr::aNewTriggered()
     rAttrCategory category;
     category.TypeId = TfyAttrType::Text;
     category.KingdomId = m_currentKingdomId;
-    runDetail(category, aNew->text());
+    runDetail(category, aNew);
 }
 
 void TfrmAttr::aUpdateTriggered()
@@ -166,7 +168,7 @@ void TfrmAttr::aUpdateTriggered()
     const QModelIndex current = AdvAttrGrid->currentIndex();
     if (!aUpdate->isEnabled() || !current.isValid())
         return;
-    runDetail(m_model->Category(current.row()), aUpdate->text());
+    runDetail(m_model->Category(current.row()), aUpdate);
 }
 
 void TfrmAttr::aDeleteTriggered()

@@ -55,7 +55,7 @@ private:
     void aUpdateTriggered();
     void aDeleteTriggered();
     /// Runs the detail dialog; true when it stored the category.
-    bool runDetail(const rAttrCategory &category, const QString &caption);
+    bool runDetail(const rAttrCategory &category, QAction *command);
 
     TdmAttr &m_dm;
     TfyAttrCategoryModel *m_model;

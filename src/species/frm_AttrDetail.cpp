@@ -3,6 +3,7 @@
 #include "core/fy_Error.h"
 #include "core/fy_ProgramMessage.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/fy_Balloon.h"
 #include "ui/fy_DialogButtons.h"
 
@@ -28,6 +29,7 @@ constexpr int TxtTitle = 892;
 QLabel *newLabel(const char *name, int text, QWidget *buddy, QWidget *parent)
 {
     auto *label = new QLabel(GetProgramText(text), parent);
+    BindProgramText(label, "text", text);
     label->setObjectName(QString::fromLatin1(name));
     label->setBuddy(buddy);
     return label;
@@ -91,11 +93,11 @@ void TfrmAttrDetail::fillLists()
     const QSignalBlocker kingdomBlocker(cmbKingdom);
     cmbAttrTyp->clear();
     for (const rAttrChoice &t : m_dm.GetAttrTypes())
-        cmbAttrTyp->addItem(GetProgramText(t.TitleId), t.Id);
+        AddProgramTextItem(cmbAttrTyp, t.TitleId, t.Id);
     cmbAttrTyp->setCurrentIndex(cmbAttrTyp->findData(m_category.TypeId));
     cmbKingdom->clear();
     for (const rAttrChoice &k : m_dm.GetKingdomLookup())
-        cmbKingdom->addItem(GetProgramText(k.TitleId), k.Id);
+        AddProgramTextItem(cmbKingdom, k.TitleId, k.Id);
     cmbKingdom->setCurrentIndex(std::max(0, cmbKingdom->findData(std::max(0, m_category.KingdomId))));
     // What values a stored category holds depends on its type and kingdom: both stay.
     const bool isNew = m_category.Id <= 0;

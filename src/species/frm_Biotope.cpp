@@ -5,6 +5,7 @@
 #include "db/fy_DbError.h"
 #include "species/fy_BiotopTreeView.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/fy_Balloon.h"
 
 #include <QDateTime>
@@ -48,9 +49,11 @@ TfrmBiotope::TfrmBiotope(TdmSpecies &dm, TfyBiotopTreeView &biotopTree, QWidget 
     memComment->setTabChangesFocus(true);
     memComment->setFixedHeight(100);
     lblTitle = new QLabel(GetProgramText(TxtLabelTitle), gbBiotope);
+    BindProgramText(lblTitle, "text", TxtLabelTitle);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setBuddy(edTitle);
     lblComment = new QLabel(GetProgramText(TxtLabelComment), gbBiotope);
+    BindProgramText(lblComment, "text", TxtLabelComment);
     lblComment->setObjectName(QStringLiteral("lblComment"));
     lblComment->setBuddy(memComment);
     auto *form = new QFormLayout(gbBiotope);
@@ -59,9 +62,11 @@ TfrmBiotope::TfrmBiotope(TdmSpecies &dm, TfyBiotopTreeView &biotopTree, QWidget 
 
     auto *buttons = new QDialogButtonBox(this);
     btnOK = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
+    BindProgramText(btnOK, "text", 12);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     btnCancel = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
+    BindProgramText(btnCancel, "text", 13);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmBiotope::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmBiotope::reject);
@@ -109,8 +114,8 @@ void TfrmBiotope::takeSelectedNode()
         memComment->setPlainText(m_rec.Comment);
     }
     const int caption = m_mode == kModeNew ? TxtNewBiotope : TxtEditBiotope;
-    setWindowTitle(GetProgramText(caption));
-    gbBiotope->setTitle(GetProgramText(caption));
+    BindProgramText(this, "windowTitle", caption);
+    BindProgramText(gbBiotope, "title", caption);
 }
 
 void TfrmBiotope::accept()

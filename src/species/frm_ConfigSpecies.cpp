@@ -3,6 +3,7 @@
 #include "core/fy_ProgramMessage.h"
 #include "db/fy_DbError.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/fy_Balloon.h"
 #include "ui/fy_RowConflict.h"
 
@@ -84,12 +85,15 @@ TfrmConfigSpecies::TfrmConfigSpecies(QWidget *parent)
     memComment->setTabChangesFocus(true);
     memComment->setFixedHeight(100);
     lblLatin = new QLabel(GetProgramText(TxtLabelLatin), gbSpecies);
+    BindProgramText(lblLatin, "text", TxtLabelLatin);
     lblLatin->setObjectName(QStringLiteral("lblLatin"));
     lblLatin->setBuddy(edLatin);
     lblName = new QLabel(GetProgramText(TxtLabelName), gbSpecies);
+    BindProgramText(lblName, "text", TxtLabelName);
     lblName->setObjectName(QStringLiteral("lblName"));
     lblName->setBuddy(edName);
     lblComment = new QLabel(GetProgramText(TxtLabelComment), gbSpecies);
+    BindProgramText(lblComment, "text", TxtLabelComment);
     lblComment->setObjectName(QStringLiteral("lblComment"));
     lblComment->setBuddy(memComment);
     auto *form = new QFormLayout(gbSpecies);
@@ -99,9 +103,11 @@ TfrmConfigSpecies::TfrmConfigSpecies(QWidget *parent)
 
     auto *buttons = new QDialogButtonBox(this);
     btnOK = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
+    BindProgramText(btnOK, "text", 12);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     btnCancel = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
+    BindProgramText(btnCancel, "text", 13);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmConfigSpecies::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmConfigSpecies::reject);
@@ -177,8 +183,8 @@ void TfrmConfigSpecies::SetEntry(const rSpeciesData &rec)
         }
     }
     if (caption > 0) {
-        gbSpecies->setTitle(GetProgramText(caption));
-        setWindowTitle(GetProgramText(caption));
+        BindProgramText(gbSpecies, "title", caption);
+        BindProgramText(this, "windowTitle", caption);
     }
     // After the text, so that Entry's Latin is rebuilt from prefix and text at once.
     edLatin->SetPrefix(prefix);

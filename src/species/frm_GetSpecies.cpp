@@ -3,6 +3,7 @@
 #include "species/fy_BiotopTreeView.h"
 #include "species/fy_SpeciesTreeView.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -23,7 +24,7 @@ TfrmGetSpecies::TfrmGetSpecies(TdmSpecies &dm, TfyBiotopTreeView *biotopTree, QW
     , m_biotopTree(biotopTree)
 {
     setProperty("helpContext", kHelpContext);
-    setWindowTitle(GetProgramText(TxtCaption));
+    BindProgramText(this, "windowTitle", TxtCaption);
     InitSpeciesData(m_picked);
     if (m_biotopTree)
         m_lookUpActive = m_biotopTree->LookUpActive();
@@ -56,10 +57,12 @@ TfrmGetSpecies::TfrmGetSpecies(TdmSpecies &dm, TfyBiotopTreeView *biotopTree, QW
 
     auto *buttons = new QDialogButtonBox(this);
     btnOK = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
+    BindProgramText(btnOK, "text", 12);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     btnOK->setEnabled(false);
     btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
+    BindProgramText(btnAbort, "text", 13);
     btnAbort->setObjectName(QStringLiteral("btnAbort"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmGetSpecies::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmGetSpecies::reject);
@@ -86,8 +89,8 @@ TfrmGetSpecies::~TfrmGetSpecies()
 
 void TfrmGetSpecies::UpdateActions()
 {
-    aToggleLookUpBiotopeStock->setText(
-        GetProgramText(vtGetSpecies->BiotopTreeView() ? TxtFilterOff : TxtFilterOn));
+    BindProgramText(
+        aToggleLookUpBiotopeStock, "text", vtGetSpecies->BiotopTreeView() ? TxtFilterOff : TxtFilterOn);
     aToggleLookUpBiotopeStock->setEnabled(m_biotopTree && m_biotopTree->LookUpActive());
 }
 

@@ -5,6 +5,7 @@
 #include "species/fy_AttrModels.h"
 #include "species/fy_AttrValueEdit.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/fy_DialogButtons.h"
 #include "ui/fy_GridLook.h"
 
@@ -71,7 +72,7 @@ TfrmSpecAttr::~TfrmSpecAttr()
 
 void TfrmSpecAttr::SetSpecies(const rSpeciesData &rec)
 {
-    setWindowTitle(FormatProgramText(TxtCaption, {rec.Latin}));
+    BindFormattedProgramText(this, "windowTitle", TxtCaption, {rec.Latin});
     m_model->SetSpecies(rec.KingdomId, rec.FamilyId, rec.GenusId, rec.SpeciesId);
     if (m_model->rowCount() > 0)
         AdvSpecAttrGrid->setCurrentIndex(m_model->index(0, TfySpecAttrModel::NxColAttr));

@@ -3,6 +3,7 @@
 #include "core/fy_ProgramMessage.h"
 #include "species/fy_BiotopTreeView.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -17,7 +18,7 @@ TfrmSpeciesBiotope::TfrmSpeciesBiotope(TdmSpecies &dm, QWidget *parent)
     , m_dm(dm)
 {
     setProperty("helpContext", kHelpContext);
-    setWindowTitle(GetProgramText(TxtCaption));
+    BindProgramText(this, "windowTitle", TxtCaption);
     InitSpeciesData(m_species);
     m_dm.qrySpeciesBiotope->setExternalTransaction(&m_dm.trSpeciesBiotope);
 
@@ -35,9 +36,11 @@ TfrmSpeciesBiotope::TfrmSpeciesBiotope(TdmSpecies &dm, QWidget *parent)
 
     auto *buttons = new QDialogButtonBox(this);
     btnOK = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
+    BindProgramText(btnOK, "text", 12);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
+    BindProgramText(btnAbort, "text", 13);
     btnAbort->setObjectName(QStringLiteral("btnAbort"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmSpeciesBiotope::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmSpeciesBiotope::reject);
@@ -90,6 +93,13 @@ bool TfrmSpeciesBiotope::livesIn(int continentId, int biotopeId) const
             return true;
     }
     return false;
+}
+
+void TfrmSpeciesBiotope::Translate(int oldLanguage, int newLanguage)
+{
+    TfyForm::Translate(oldLanguage, newLanguage);
+    if (vtSpeciesBiotope && vtSpeciesBiotope->Active())
+        vtSpeciesBiotope->RefreshTree(false);
 }
 
 void TfrmSpeciesBiotope::nodeChecked(TfyVtNode *node)

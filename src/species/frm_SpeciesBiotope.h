@@ -19,6 +19,8 @@ public:
 
     explicit TfrmSpeciesBiotope(TdmSpecies &dm, QWidget *parent = nullptr);
     ~TfrmSpeciesBiotope() override;
+    /// Continents and delivered biotopes are program texts: the tree words them again.
+    void Translate(int oldLanguage, int newLanguage) override;
 
     /// Opens the species' biotopes and shows the tree with their boxes checked.
     void SetSpecies(const rSpeciesData &rec);

@@ -2,6 +2,7 @@
 
 #include "core/fy_ProgramMessage.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,7 +96,7 @@ TfrmSynonym::TfrmSynonym(TdmSpecies &dm, QWidget *parent)
     , m_dm(dm)
 {
     setProperty("helpContext", kHelpContext);
-    setWindowTitle(GetProgramText(TxtCaption));
+    BindProgramText(this, "windowTitle", TxtCaption);
     InitSpeciesData(m_species);
 
     m_model = new TfySynonymModel(*m_dm.qrySynonym, this);
@@ -131,6 +132,7 @@ TfrmSynonym::TfrmSynonym(TdmSpecies &dm, QWidget *parent)
     connect(edNewSynonym, &QLineEdit::textChanged, this, &TfrmSynonym::UpdateActions);
 
     aDelete = new QAction(GetProgramText(TxtDeleteEntry), this);
+    BindProgramText(aDelete, "text", TxtDeleteEntry);
     aDelete->setObjectName(QStringLiteral("aDelete"));
     aDelete->setShortcut(QKeySequence::Delete);
     aDelete->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -150,12 +152,15 @@ TfrmSynonym::TfrmSynonym(TdmSpecies &dm, QWidget *parent)
 
     auto *buttons = new QDialogButtonBox(this);
     btnOK = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
+    BindProgramText(btnOK, "text", 12);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setAutoDefault(false);
     btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
+    BindProgramText(btnAbort, "text", 13);
     btnAbort->setObjectName(QStringLiteral("btnAbort"));
     btnAbort->setAutoDefault(false);
     btnApply = buttons->addButton(GetProgramText(TxtApply), QDialogButtonBox::ApplyRole);
+    BindProgramText(btnApply, "text", TxtApply);
     btnApply->setObjectName(QStringLiteral("btnApply"));
     btnApply->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmSynonym::accept);

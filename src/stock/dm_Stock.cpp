@@ -107,8 +107,9 @@ TStockItemList TdmStock::readItems(TfyQuery &query, bool programText)
     TStockItemList items;
     for (query.open(); !query.eof(); query.next()) {
         const QVariant title = query.field(1);
-        items.push_back(
-            {programText ? GetProgramText(title.toInt()) : title.toString(), query.field(0).toInt()});
+        items.push_back({programText ? GetProgramText(title.toInt()) : title.toString(),
+                         query.field(0).toInt(),
+                         programText ? title.toInt() : 0});
     }
     return items;
 }

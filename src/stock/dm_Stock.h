@@ -53,6 +53,7 @@ struct TStockItem
 {
     QString text;
     int id = 0;
+    int textNumber = 0; // a program text: the text was worded in the language shown then
 };
 using TStockItemList = std::vector<TStockItem>;
 

@@ -1,7 +1,9 @@
 #include "stock/fra_ConfigStock.h"
 
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/fy_Balloon.h"
+#include "ui/fy_DialogButtons.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -36,6 +38,19 @@ TfraConfigStockBase::newLabel(QWidget *parent, const QString &text, const QStrin
     if (buddy)
         label->setBuddy(buddy);
     return label;
+}
+
+QLabel *TfraConfigStockBase::newLabel(QWidget *parent, int text, const QString &name, QWidget *buddy)
+{
+    QLabel *label = newLabel(parent, QString(), name, buddy);
+    BindProgramText(label, "text", text);
+    return label;
+}
+
+QString TfraConfigStockBase::Title() const
+{
+    const QString title = GetProgramText(m_titleText);
+    return m_titleCorrection ? title + QStringLiteral(" (") + GetProgramText(112) + QLatin1Char(')') : title;
 }
 
 QTableWidget *
@@ -90,6 +105,7 @@ TfraConfigStockChange::TfraConfigStockChange(TStockDialogContext &ctx,
                                              QWidget *parent)
     : TfraConfigStockBase(ctx, name, parent)
     , m_sumColumn(sumColumn)
+    , m_headerTexts(columnHeaders)
 {
     lbSpeciesValue = new QLabel(this);
     lbSpeciesValue->setObjectName(QStringLiteral("lbSpeciesValue"));
@@ -150,16 +166,15 @@ TfraConfigStockChange::TfraConfigStockChange(TStockDialogContext &ctx,
     speciesBox->setContentsMargins(0, 0, 0, 0);
     speciesBox->addWidget(lbSpeciesValue, 1);
 
-    lbSpecies = newLabel(this, GetProgramText(102), QStringLiteral("lbSpecies"), nullptr);
-    lbClient = newLabel(this, GetProgramText(71), QStringLiteral("lbClient"), cmbSelectClient);
-    lbAction = newLabel(this, GetProgramText(108), QStringLiteral("lbAction"), cmbSelectAction);
-    lbGeneration = newLabel(this, GetProgramText(111), QStringLiteral("lbGeneration"), cmbSelectGeneration);
-    lbDate = newLabel(this, GetProgramText(109), QStringLiteral("lbDate"), dpDate);
-    lbMoney = newLabel(this,
-                       FormatProgramText(110, QLocale(QLocale::German, QLocale::Germany).currencySymbol()),
-                       QStringLiteral("lbMoney"),
-                       ceMoney);
-    lbComment = newLabel(this, GetProgramText(64), QStringLiteral("lbComment"), memComment);
+    lbSpecies = newLabel(this, 102, QStringLiteral("lbSpecies"), nullptr);
+    lbClient = newLabel(this, 71, QStringLiteral("lbClient"), cmbSelectClient);
+    lbAction = newLabel(this, 108, QStringLiteral("lbAction"), cmbSelectAction);
+    lbGeneration = newLabel(this, 111, QStringLiteral("lbGeneration"), cmbSelectGeneration);
+    lbDate = newLabel(this, 109, QStringLiteral("lbDate"), dpDate);
+    lbMoney = newLabel(this, QString(), QStringLiteral("lbMoney"), ceMoney);
+    BindFormattedProgramText(
+        lbMoney, "text", 110, {QLocale(QLocale::German, QLocale::Germany).currencySymbol()});
+    lbComment = newLabel(this, 64, QStringLiteral("lbComment"), memComment);
 
     m_form = new QFormLayout(this);
     m_form->addRow(lbSpecies, speciesRow);
@@ -239,19 +254,37 @@ void TfraConfigStockChange::setColumnEditable(int column, bool editable)
     }
 }
 
+void TfraConfigStockChange::Translate(int oldLanguage, int newLanguage)
+{
+    TfraConfigStockBase::Translate(oldLanguage, newLanguage);
+    for (int column = 1; column < grdStock->columnCount(); ++column)
+        if (QTableWidgetItem *header = grdStock->horizontalHeaderItem(column))
+            header->setText(GetProgramText(m_headerTexts.at(std::size_t(column - 1))));
+    if (QTableWidgetItem *header = grdStock->horizontalHeaderItem(0))
+        header->setText(GetProgramText(62));
+    m_updating = true;
+    for (int row = 0; row < kSexRows; ++row)
+        grdStock->item(row, 0)->setText(sexCaption(row + 1));
+    m_updating = false;
+    updateSum();
+}
+
 void TfraConfigStockChange::fillCombo(QComboBox *combo, const TStockItemList &items, int selectId)
 {
     const QSignalBlocker quiet(combo); // the caller runs the change handler once the list is complete
     combo->clear();
     for (const TStockItem &item : items)
-        combo->addItem(item.text, item.id);
+        if (item.textNumber > 0)
+            AddProgramTextItem(combo, item.textNumber, item.id);
+        else
+            combo->addItem(item.text, item.id);
     const int found = combo->findData(selectId);
     combo->setCurrentIndex(found >= 0 ? found : (combo->count() > 0 ? 0 : -1));
 }
 
 void TfraConfigStockChange::fillClients(int selectId)
 {
-    TStockItemList clients{{GetProgramText(80), 0}};
+    TStockItemList clients{{GetProgramText(80), 0, 80}};
     for (TStockItem &client : m_ctx.stock.GetClientList())
         clients.push_back(std::move(client));
     fillCombo(cmbSelectClient, clients, selectId);

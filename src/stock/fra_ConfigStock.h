@@ -73,11 +73,14 @@ public:
     /// Writes the change in one transaction, commits and tells the main window.
     virtual void SaveData() = 0;
 
-    const QString &Title() const { return m_title; }
+    /// The window's title in the language shown.
+    QString Title() const;
     const rStockData &Record() const { return m_rec; }
 
 protected:
     static QLabel *newLabel(QWidget *parent, const QString &text, const QString &name, QWidget *buddy);
+    /// A label captioned by a program text, worded again when the language changes.
+    static QLabel *newLabel(QWidget *parent, int text, const QString &name, QWidget *buddy);
     /// The grid of the four sexes with the columns' headers.
     static QTableWidget *newSexGrid(QWidget *parent, const QString &name, const QStringList &headers);
     void showError(QWidget *field, const QString &text);
@@ -87,7 +90,8 @@ protected:
 
     TStockDialogContext &m_ctx;
     rStockData m_rec;
-    QString m_title;
+    int m_titleText = 0;            // program text of the title
+    bool m_titleCorrection = false; // the title says that the change corrects an earlier one
 };
 
 /// Common controls of the increase and decrease frames: species, trader, reason, quality, date,
@@ -145,8 +149,11 @@ protected:
     /// anew and its details removed, for the frame to write again.
     void rewriteEventHead(int eventId);
 
+    void Translate(int oldLanguage, int newLanguage) override;
+
     QFormLayout *m_form;
     int m_sumColumn;
+    std::vector<int> m_headerTexts; // program texts of the grid's columns after the sex caption
 
 private:
     void grdStockItemChanged(int row, int column);

@@ -1,6 +1,7 @@
 #include "stock/fra_ConfigStockDecrease.h"
 
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -22,7 +23,7 @@ TfraConfigStockDecrease::TfraConfigStockDecrease(TStockDialogContext &ctx,
                                                  QWidget *parent)
     : TfraConfigStockChange(ctx, name, {116, 69, 63}, {false, true, true}, colDecrease, parent)
 {
-    lbClient->setText(GetProgramText(72));
+    BindProgramText(lbClient, "text", 72);
     connect(cmbSelectGeneration, &QComboBox::currentIndexChanged, this, [this] {
         cmbSelectGenerationChange();
     });
@@ -39,7 +40,7 @@ void TfraConfigStockDecrease::loadDecrease(int clientId, int reasonId, int quali
     fillClients(clientId);
     TStockItemList qualities = m_ctx.stock.GetStockQualityList(countedVersion(), m_rec.TankId);
     if (qualities.size() > 1)
-        qualities.insert(qualities.begin(), {GetProgramText(79), kAllQualities});
+        qualities.insert(qualities.begin(), {GetProgramText(79), kAllQualities, 79});
     fillCombo(cmbSelectGeneration, qualities, qualityId);
     fillCombo(cmbSelectAction, m_ctx.stock.GetChangeTypeList(1), reasonId);
     fillSexRows();
@@ -49,7 +50,7 @@ void TfraConfigStockDecrease::loadDecrease(int clientId, int reasonId, int quali
 void TfraConfigStockDecrease::LoadData(const rStockData &rec)
 {
     m_rec = rec;
-    m_title = GetProgramText(74);
+    m_titleText = 74;
     dpDate->setDate(QDate::currentDate());
     loadDecrease(0, -1, -1);
 }

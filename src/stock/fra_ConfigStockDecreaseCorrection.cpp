@@ -23,7 +23,8 @@ TfraConfigStockDecreaseCorrection::TfraConfigStockDecreaseCorrection(
 void TfraConfigStockDecreaseCorrection::LoadData(const rStockData &rec)
 {
     m_rec = rec;
-    m_title = GetProgramText(74) + QStringLiteral(" (") + GetProgramText(112) + QStringLiteral(")");
+    m_titleText = 74;
+    m_titleCorrection = true;
     dpDate->setDate(m_event.Created);
     ceMoney->setValue(m_event.Money);
     memComment->setPlainText(m_event.Comment);

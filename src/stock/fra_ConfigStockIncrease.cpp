@@ -54,7 +54,7 @@ TfraConfigStockIncrease::TfraConfigStockIncrease(TStockDialogContext &ctx,
 void TfraConfigStockIncrease::LoadData(const rStockData &rec)
 {
     m_rec = rec;
-    m_title = GetProgramText(73);
+    m_titleText = 73;
     dpDate->setDate(QDate::currentDate());
     if (rec.StockId > 0) {
         edtSpecies->setText(rec.Latin);

@@ -30,7 +30,8 @@ TfraConfigStockIncreaseCorrection::TfraConfigStockIncreaseCorrection(
 void TfraConfigStockIncreaseCorrection::LoadData(const rStockData &rec)
 {
     m_rec = rec;
-    m_title = GetProgramText(73) + QStringLiteral(" (") + GetProgramText(112) + QStringLiteral(")");
+    m_titleText = 73;
+    m_titleCorrection = true;
     dpDate->setDate(m_event.Created);
     edtSpecies->setText(rec.Latin);
     lbSpeciesValue->setText(rec.Latin);

@@ -2,6 +2,7 @@
 
 #include "tanks/dm_Tanks.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -17,15 +18,16 @@ TfraConfigStockMigrate::TfraConfigStockMigrate(TStockDialogContext &ctx, QWidget
 {
     m_form->setRowVisible(cmbSelectAction, false);
     m_form->setRowVisible(ceMoney, false);
-    lbClient->setText(GetProgramText(150));
+    BindProgramText(lbClient, "text", 150);
     grdStock->horizontalHeaderItem(colDecrease)->setText(GetProgramText(117));
+    m_headerTexts.at(std::size_t(colDecrease - 1)) = 117;
     Loaded();
 }
 
 void TfraConfigStockMigrate::LoadData(const rStockData &rec)
 {
     TfraConfigStockDecrease::LoadData(rec);
-    m_title = GetProgramText(118);
+    m_titleText = 118;
     ceMoney->setValue(0);
     cmbSelectClient->clear();
     for (const TdmTanks::TItem &tank : m_ctx.tanks.GetTankList(true))

@@ -55,7 +55,7 @@ void TfraConfigStockRestore::fillGrid(QTableWidget *grid, int stockId, const QSt
 void TfraConfigStockRestore::LoadData(const rStockData &rec)
 {
     m_rec = rec;
-    m_title = GetProgramText(114);
+    m_titleText = 114;
     lbSpeciesValue->setText(rec.Latin);
     const auto eventDate = [this](int stockId) {
         const QDate day = stockId > 0 ? m_ctx.events.GetStockEventDate(m_rec.TankId, stockId) : QDate();

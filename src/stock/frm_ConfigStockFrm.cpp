@@ -9,6 +9,7 @@
 #include "stock/fra_ConfigStockMigrate.h"
 #include "stock/fra_ConfigStockRestore.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/frm_Message.h"
 #include "ui/fy_RowConflict.h"
 
@@ -47,11 +48,14 @@ TfrmConfigStockFrm::TfrmConfigStockFrm(
 
     auto *buttons = new QDialogButtonBox(this);
     btnOK = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
+    BindProgramText(btnOK, "text", 12);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     btnCancel = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
+    BindProgramText(btnCancel, "text", 13);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnHelp = buttons->addButton(GetProgramText(20), QDialogButtonBox::HelpRole);
+    BindProgramText(btnHelp, "text", 20);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmConfigStockFrm::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmConfigStockFrm::reject);
@@ -67,6 +71,13 @@ TfrmConfigStockFrm::TfrmConfigStockFrm(
     setWindowTitle(m_frame->Title());
     // Every change of an entry's count writes its row (a new version links from it).
     m_stamp.Watch(ctx.stock.trStock.connection(), "stock", "stock_id", rec.StockId);
+}
+
+void TfrmConfigStockFrm::Translate(int oldLanguage, int newLanguage)
+{
+    TfyForm::Translate(oldLanguage, newLanguage);
+    if (m_frame)
+        setWindowTitle(m_frame->Title());
 }
 
 TfraConfigStockBase *TfrmConfigStockFrm::CreateFrame(TStockDialogContext &ctx,

@@ -26,6 +26,7 @@ public:
     CreateFrame(TStockDialogContext &ctx, const rStockData &rec, int changeKind, QWidget *parent);
 
     TfraConfigStockBase *Frame() const { return m_frame; }
+    void Translate(int oldLanguage, int newLanguage) override;
 
     QPushButton *btnOK;
     QPushButton *btnCancel;

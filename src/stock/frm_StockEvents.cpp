@@ -3,6 +3,7 @@
 #include "events/dm_Event.h"
 #include "texts/fy_Languages.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/fy_GridLook.h"
 #include "ui/fy_ThemeIcon.h"
 
@@ -124,11 +125,19 @@ TfrmStockEvents::TfrmStockEvents(TdmStock &dm,
 
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *close = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
+    BindProgramText(close, "text", 12);
     close->setObjectName(QStringLiteral("btnOk"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmStockEvents::accept);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(vtHistory, 1);
     layout->addWidget(buttons);
+}
+
+void TfrmStockEvents::Translate(int oldLanguage, int newLanguage)
+{
+    TfyForm::Translate(oldLanguage, newLanguage);
+    if (m_model)
+        LoadHistory(m_record);
 }
 
 void TfrmStockEvents::LoadHistory(const rStockData &Record)

@@ -60,6 +60,8 @@ public:
 
     /// Reads the entry's changes and names the window after its species.
     void LoadHistory(const rStockData &Record);
+    /// The history is read again: its titles, types, sexes and dates are worded when read.
+    void Translate(int oldLanguage, int newLanguage) override;
     const rStockData &Record() const { return m_record; }
     TfyStockHistoryModel &Model() const { return *m_model; }
 

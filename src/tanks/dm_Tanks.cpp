@@ -564,7 +564,7 @@ QString TdmTanks::TankTypeName(int tankTypeId)
 {
     for (const TItem &item : GetTankTypes())
         if (item.id == tankTypeId)
-            return item.text;
+            return GetProgramText(item.textNumber);
     return {};
 }
 
@@ -576,7 +576,8 @@ TdmTanks::readItems(TfyQuery &query, const QString &textField, const QString &id
     for (query.open(); !query.eof(); query.next()) {
         const QVariant text = query.field(textField);
         items.push_back({textIsProgramText ? GetProgramText(text.toInt()) : text.toString(),
-                         toInt(query.field(idField))});
+                         toInt(query.field(idField)),
+                         textIsProgramText ? text.toInt() : 0});
     }
     return items;
 }

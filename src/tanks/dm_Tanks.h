@@ -75,6 +75,7 @@ public:
     {
         QString text;
         int id = 0;
+        int textNumber = 0; // a program text: the text was worded in the language shown then
     };
     using TItemList = std::vector<TItem>;
 

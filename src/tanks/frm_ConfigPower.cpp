@@ -8,6 +8,7 @@
 #include "tanks/dm_Tanks.h"
 #include "tanks/fy_TankMath.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/fy_Balloon.h"
 #include "ui/fy_DialogButtons.h"
 
@@ -47,7 +48,7 @@ TfrmConfigPower::TfrmConfigPower(TdmStatistic &dm, QWidget *parent)
 {
     setProperty("helpContext", kHelpContext);
     SetSizeable(false);
-    setWindowTitle(GetProgramText(414));
+    BindProgramText(this, "windowTitle", 414);
 
     dpDate = new QDateEdit(QDate::currentDate(), this);
     dpDate->setObjectName(QStringLiteral("dpDate"));
@@ -56,12 +57,15 @@ TfrmConfigPower::TfrmConfigPower(TdmStatistic &dm, QWidget *parent)
     edKWh = numberEdit(this, QStringLiteral("edKWh"), 3);
     edCost = numberEdit(this, QStringLiteral("edCost"), 2);
     lbDate = new QLabel(GetProgramText(109), this);
+    BindProgramText(lbDate, "text", 109);
     lbDate->setObjectName(QStringLiteral("lbDate"));
     lbDate->setBuddy(dpDate);
     lbKWh = new QLabel(GetProgramText(415), this);
+    BindProgramText(lbKWh, "text", 415);
     lbKWh->setObjectName(QStringLiteral("lbKWh"));
     lbKWh->setBuddy(edKWh);
     lbCost = new QLabel(GetProgramText(416), this);
+    BindProgramText(lbCost, "text", 416);
     lbCost->setObjectName(QStringLiteral("lbCost"));
     lbCost->setBuddy(edCost);
 

@@ -4,7 +4,9 @@
 #include "tanks/frm_ConfigTanks.h"
 #include "tanks/fy_TankMath.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/fy_Balloon.h"
+#include "ui/fy_DialogButtons.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -33,7 +35,8 @@ QLineEdit *dimensionEdit(QWidget *parent, const QString &name)
 
 QLabel *label(QWidget *parent, const QString &name, int column, QWidget *buddy)
 {
-    auto *l = new QLabel(TfyTankGridModel::columnCaption(column), parent);
+    auto *l = new QLabel(parent);
+    BindProgramText(l, "text", TfyTankGridModel::columnCaptionText(column));
     l->setObjectName(name);
     l->setBuddy(buddy);
     return l;
@@ -73,9 +76,11 @@ TfyConfigTankForm::TfyConfigTankForm(QWidget *parent, const QString &name)
     auto *buttons = new QDialogButtonBox(this);
     buttons->setObjectName(QStringLiteral("bbxButtons"));
     btnOk = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
+    BindProgramText(btnOk, "text", 12);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setDefault(true);
     btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
+    BindProgramText(btnAbort, "text", 13);
     btnAbort->setObjectName(QStringLiteral("btnAbort"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TfyConfigTankForm::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfyConfigTankForm::reject);
@@ -124,7 +129,7 @@ void TfyConfigTankForm::fillTypes(const TdmTanks::TItemList &types)
     m_loading = true;
     cmbType->clear();
     for (const TdmTanks::TItem &item : types)
-        cmbType->addItem(item.text, item.id);
+        AddProgramTextItem(cmbType, item.textNumber, item.id);
     m_loading = false;
 }
 
@@ -174,6 +179,12 @@ void TfyConfigTankForm::showVolume()
     if (length && width && height && TankDimensionsValid(*length, *width, *height))
         litres = TankVolumeLitres(*length, *width, *height);
     lbVolumeValue->setText(litres ? FormatProgramText(422, QLocale().toString(*litres)) : QString());
+}
+
+void TfyConfigTankForm::Translate(int oldLanguage, int newLanguage)
+{
+    TfyForm::Translate(oldLanguage, newLanguage);
+    showVolume();
 }
 
 void TfyConfigTankForm::markChanged()

@@ -33,6 +33,7 @@ class TfyConfigTankForm : public TfyForm
 public:
     /// false: a new tank; true: an existing one, whose values are loaded. Clears the changed flag.
     void SetEditMode(bool edit);
+    void Translate(int oldLanguage, int newLanguage) override;
     bool EditMode() const { return m_editMode; }
     bool Changed() const { return m_changed; }
 

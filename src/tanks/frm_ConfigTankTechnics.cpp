@@ -7,8 +7,10 @@
 #include "db/fy_Query.h"
 #include "tanks/fy_TankMath.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/frm_Message.h"
 #include "ui/fy_Balloon.h"
+#include "ui/fy_DialogButtons.h"
 #include "ui/fy_GridLook.h"
 #include "ui/fy_RowConflict.h"
 
@@ -72,6 +74,13 @@ QLabel *label(QWidget *parent, const char *name, const QString &caption, QWidget
     return l;
 }
 
+QLabel *label(QWidget *parent, const char *name, int caption, QWidget *buddy)
+{
+    QLabel *l = label(parent, name, QString(), buddy);
+    BindProgramText(l, "text", caption);
+    return l;
+}
+
 /// The remove and add of one change are all or nothing inside the visit's transaction.
 class TSavepoint
 {
@@ -126,10 +135,13 @@ TfyConfigTankTechnics::TfyConfigTankTechnics(TdmTanks &dm, int kind, QWidget *pa
     resize(620, 360);
 
     aNew = new QAction(GetProgramText(410), this);
+    BindProgramText(aNew, "text", 410);
     aNew->setObjectName(QStringLiteral("aNew"));
     aEdit = new QAction(GetProgramText(411), this);
+    BindProgramText(aEdit, "text", 411);
     aEdit->setObjectName(QStringLiteral("aEdit"));
     aDelete = new QAction(GetProgramText(412), this);
+    BindProgramText(aDelete, "text", 412);
     aDelete->setObjectName(QStringLiteral("aDelete"));
     connect(aNew, &QAction::triggered, this, &TfyConfigTankTechnics::DoNew);
     connect(aEdit, &QAction::triggered, this, &TfyConfigTankTechnics::DoEdit);
@@ -177,10 +189,13 @@ TfyConfigTankTechnics::TfyConfigTankTechnics(TdmTanks &dm, int kind, QWidget *pa
 
     auto *buttons = new QDialogButtonBox(this);
     btnOk = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
+    BindProgramText(btnOk, "text", 12);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
+    BindProgramText(btnAbort, "text", 13);
     btnAbort->setObjectName(QStringLiteral("btnAbort"));
     btnHelp = buttons->addButton(GetProgramText(20), QDialogButtonBox::HelpRole);
+    BindProgramText(btnHelp, "text", 20);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TfyConfigTankTechnics::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfyConfigTankTechnics::reject);
@@ -269,6 +284,14 @@ void TfyConfigTankTechnics::SetTank(int tankId)
     FillGrid();
 }
 
+void TfyConfigTankTechnics::Translate(int oldLanguage, int newLanguage)
+{
+    TfyForm::Translate(oldLanguage, newLanguage);
+    if (m_tankId > 0)
+        setWindowTitle(GetCaptionText());
+    recalcFooters(); // sums in the language's form
+}
+
 void TfyConfigTankTechnics::FillGrid()
 {
     m_dm.trTank.start();
@@ -350,7 +373,7 @@ void TfyConfigTankTechnics::DoNew()
     if (!CanNew())
         return;
     QPointer<TfrmConfigTankTechnic> dialog = TfyForm::Create<TfrmConfigTankTechnic>(*this);
-    dialog->setWindowTitle(aNew->text());
+    TitleByCommand(dialog, aNew);
     dialog->exec();
 }
 
@@ -360,7 +383,7 @@ void TfyConfigTankTechnics::DoEdit()
     if (row < 0)
         return;
     QPointer<TfrmConfigTankTechnic> dialog = TfyForm::Create<TfrmConfigTankTechnic>(*this);
-    dialog->setWindowTitle(aEdit->text());
+    TitleByCommand(dialog, aEdit);
     dialog->LoadAssignment(m_model->equipmentRow(row).entryId);
     dialog->exec();
 }
@@ -508,16 +531,16 @@ TfrmConfigTankTechnic::TfrmConfigTankTechnic(TfyConfigTankTechnics &list)
     }
     lbManufacture = label(gbFilter, "lbManufacture", QStringLiteral("Hersteller"), cmbManufacture);
     entry->addRow(lbManufacture, cmbManufacture);
-    lbTank = label(gbFilter, "lbTank", GetProgramText(428), edTank);
+    lbTank = label(gbFilter, "lbTank", 428, edTank);
     entry->addRow(lbTank, edTank);
     if (filter) {
-        lbCirculation = label(gbFilter, "lbCirculation", GetProgramText(427), edCirculation);
+        lbCirculation = label(gbFilter, "lbCirculation", 427, edCirculation);
         entry->addRow(lbCirculation, edCirculation);
     }
     lbPower = label(gbFilter, "lbPower", QStringLiteral("Verbrauch (Watt)"), edPower);
     entry->addRow(lbPower, edPower);
     if (filter) {
-        lbVolume = label(gbFilter, "lbVolume", GetProgramText(429), edVolume);
+        lbVolume = label(gbFilter, "lbVolume", 429, edVolume);
         entry->addRow(lbVolume, edVolume);
     }
     lbComment = label(gbFilter, "lbComment", QStringLiteral("Kommentar"), memComment);
@@ -530,10 +553,13 @@ TfrmConfigTankTechnic::TfrmConfigTankTechnic(TfyConfigTankTechnics &list)
 
     auto *buttons = new QDialogButtonBox(this);
     btnOk = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
+    BindProgramText(btnOk, "text", 12);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
+    BindProgramText(btnAbort, "text", 13);
     btnAbort->setObjectName(QStringLiteral("btnAbort"));
     btnHelp = buttons->addButton(GetProgramText(20), QDialogButtonBox::HelpRole);
+    BindProgramText(btnHelp, "text", 20);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmConfigTankTechnic::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmConfigTankTechnic::reject);
@@ -552,7 +578,7 @@ TfrmConfigTankTechnic::TfrmConfigTankTechnic(TfyConfigTankTechnics &list)
     cmbManufacture->setCurrentIndex(cmbManufacture->count() > 0 ? 0 : -1);
     if (cmbType) {
         for (const TdmTanks::TItem &item : m_dm.GetFilterTypes())
-            cmbType->addItem(item.text, item.id);
+            AddProgramTextItem(cmbType, item.textNumber, item.id);
         cmbType->setCurrentIndex(cmbType->count() > 0 ? 0 : -1);
     }
 

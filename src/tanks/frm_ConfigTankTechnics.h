@@ -44,6 +44,7 @@ public:
 
     /// Shows the tank's equipment; nothing when it is shown already.
     void SetTank(int tankId);
+    void Translate(int oldLanguage, int newLanguage) override;
     int TankId() const { return m_tankId; }
     QString GetCaptionText() const;
     void FillGrid();

@@ -4,6 +4,7 @@
 #include "core/fy_ProgramMessage.h"
 #include "tanks/frm_ConfigTank.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/frm_Message.h"
 #include "ui/fy_Balloon.h"
 #include "ui/fy_GridLook.h"
@@ -35,14 +36,17 @@ TfrmConfigTanks::TfrmConfigTanks(TdmTanks &dm, QWidget *parent)
     , m_footer(new QStandardItemModel(1, TfyTankGridModel::colCount, this))
 {
     setProperty("helpContext", kHelpContext);
-    setWindowTitle(GetProgramText(413));
+    BindProgramText(this, "windowTitle", 413);
     resize(840, 420);
 
     aNew = new QAction(GetProgramText(410), this);
+    BindProgramText(aNew, "text", 410);
     aNew->setObjectName(QStringLiteral("aNew"));
     aEdit = new QAction(GetProgramText(411), this);
+    BindProgramText(aEdit, "text", 411);
     aEdit->setObjectName(QStringLiteral("aEdit"));
     aDelete = new QAction(GetProgramText(412), this);
+    BindProgramText(aDelete, "text", 412);
     aDelete->setObjectName(QStringLiteral("aDelete"));
     connect(aNew, &QAction::triggered, this, &TfrmConfigTanks::aNewTriggered);
     connect(aEdit, &QAction::triggered, this, &TfrmConfigTanks::aEditTriggered);
@@ -99,10 +103,13 @@ TfrmConfigTanks::TfrmConfigTanks(TdmTanks &dm, QWidget *parent)
 
     auto *buttons = new QDialogButtonBox(this);
     btnOk = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
+    BindProgramText(btnOk, "text", 12);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
+    BindProgramText(btnAbort, "text", 13);
     btnAbort->setObjectName(QStringLiteral("btnAbort"));
     btnHelp = buttons->addButton(GetProgramText(20), QDialogButtonBox::HelpRole);
+    BindProgramText(btnHelp, "text", 20);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmConfigTanks::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmConfigTanks::reject);
@@ -185,6 +192,12 @@ void TfrmConfigTanks::loadTanks()
     if (idle)
         m_dm.trTank.commit();
     m_model->setRows(std::move(rows));
+    recalcFooters();
+}
+
+void TfrmConfigTanks::Translate(int oldLanguage, int newLanguage)
+{
+    TfyForm::Translate(oldLanguage, newLanguage);
     recalcFooters();
 }
 

@@ -23,6 +23,7 @@ public:
 
     explicit TfrmConfigTanks(TdmTanks &dm, QWidget *parent = nullptr);
     ~TfrmConfigTanks() override;
+    void Translate(int oldLanguage, int newLanguage) override;
 
     TdmTanks &dmTanks() const { return m_dm; }
     const TfyTankGridModel &model() const { return *m_model; }

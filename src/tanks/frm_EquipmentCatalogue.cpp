@@ -4,6 +4,7 @@
 #include "db/fy_IBQuery.h"
 #include "tanks/fy_TankMath.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/fy_Balloon.h"
 #include "ui/fy_DialogButtons.h"
 #include "ui/fy_GridLook.h"
@@ -69,6 +70,13 @@ QLabel *label(QWidget *parent, const char *name, const QString &caption, QWidget
     return l;
 }
 
+QLabel *label(QWidget *parent, const char *name, int caption, QWidget *buddy)
+{
+    QLabel *l = label(parent, name, QString(), buddy);
+    BindProgramText(l, "text", caption);
+    return l;
+}
+
 QString wholeText(const QVariant &value)
 {
     return value.isNull() ? QString() : QString::number(qRound64(value.toDouble()));
@@ -90,6 +98,7 @@ QVariant decimalValue(const QLineEdit *field)
     const auto value = ParseDecimal(field->text());
     return value ? QVariant(*value) : QVariant();
 }
+
 } // namespace
 
 // Catalogue window ------------------------------------------------------------------------------
@@ -103,15 +112,18 @@ TfrmEquipmentCatalogue::TfrmEquipmentCatalogue(TdmTanks &dm, int kind, QWidget *
     , m_model(new TfyCatalogueModel(m_query, TfyCatalogueModel::ColumnsOf(kind), this))
 {
     setProperty("helpContext", m_kind.catalogueHelpContext);
-    setWindowTitle(GetProgramText(m_kind.catalogueTitleText));
+    BindProgramText(this, "windowTitle", m_kind.catalogueTitleText);
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     resize(900, 420);
 
     aNew = new QAction(GetProgramText(410), this);
+    BindProgramText(aNew, "text", 410);
     aNew->setObjectName(QStringLiteral("aNew"));
     aUpdate = new QAction(GetProgramText(411), this);
+    BindProgramText(aUpdate, "text", 411);
     aUpdate->setObjectName(QStringLiteral("aUpdate"));
     aDelete = new QAction(GetProgramText(412), this);
+    BindProgramText(aDelete, "text", 412);
     aDelete->setObjectName(QStringLiteral("aDelete"));
     connect(aNew, &QAction::triggered, this, &TfrmEquipmentCatalogue::aNewTriggered);
     connect(aUpdate, &QAction::triggered, this, &TfrmEquipmentCatalogue::aUpdateTriggered);
@@ -168,8 +180,10 @@ TfrmEquipmentCatalogue::TfrmEquipmentCatalogue(TdmTanks &dm, int kind, QWidget *
 
     auto *buttons = new QDialogButtonBox(this);
     btnOk = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
+    BindProgramText(btnOk, "text", 12);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
+    BindProgramText(btnAbort, "text", 13);
     btnAbort->setObjectName(QStringLiteral("btnAbort"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmEquipmentCatalogue::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmEquipmentCatalogue::reject);
@@ -282,6 +296,7 @@ void TfrmEquipmentCatalogue::aNewTriggered()
     if (m_kind.filterFields)
         m_query.setFieldByName(QStringLiteral("TYPE_ID"), 1);
     QPointer<TfrmEquipmentDetail> detail = TfyForm::Create<TfrmEquipmentDetail>(*this, aNew->text());
+    TitleByCommand(detail, aNew);
     const int result = detail->exec();
     if (m_query.editing())
         m_query.cancel();
@@ -299,6 +314,7 @@ void TfrmEquipmentCatalogue::aUpdateTriggered()
     if (m_query.isEmpty())
         return;
     QPointer<TfrmEquipmentDetail> detail = TfyForm::Create<TfrmEquipmentDetail>(*this, aUpdate->text());
+    TitleByCommand(detail, aUpdate);
     if (!m_query.edit())
         return;
     const int result = detail->exec();
@@ -387,14 +403,14 @@ TfrmEquipmentDetail::TfrmEquipmentDetail(TfrmEquipmentCatalogue &window, const Q
     }
     lbManufacture = label(this, "lbManufacture", QStringLiteral("Hersteller"), cmbManufacture);
     form->addRow(lbManufacture, cmbManufacture);
-    lbTankMaxVal = label(this, "lbTankMaxVal", GetProgramText(428), edTankMaxValue);
+    lbTankMaxVal = label(this, "lbTankMaxVal", 428, edTankMaxValue);
     form->addRow(lbTankMaxVal, edTankMaxValue);
     if (filter) {
         edCirculation = numberEdit(this, "edCirculation", false);
-        lbCirculation = label(this, "lbCirculation", GetProgramText(427), edCirculation);
+        lbCirculation = label(this, "lbCirculation", 427, edCirculation);
         form->addRow(lbCirculation, edCirculation);
         edVolume = numberEdit(this, "edVolume", true);
-        lbVolume = label(this, "lbVolume", GetProgramText(429), edVolume);
+        lbVolume = label(this, "lbVolume", 429, edVolume);
         form->addRow(lbVolume, edVolume);
     }
     lbPower = label(this, "lbPower", QStringLiteral("Verbrauch (Watt)"), edPower);
@@ -434,7 +450,7 @@ void TfrmEquipmentDetail::load()
     edPower->setText(decimalText(m_query.fieldByName(QStringLiteral("POWER"))));
     if (cmbFilterType) {
         for (const TdmTanks::TItem &item : m_window.FilterTypes())
-            cmbFilterType->addItem(item.text, item.id);
+            AddProgramTextItem(cmbFilterType, item.textNumber, item.id);
         const int type = cmbFilterType->findData(m_query.fieldByName(QStringLiteral("TYPE_ID")).toInt());
         cmbFilterType->setCurrentIndex(type >= 0 ? type : 0);
         edCirculation->setText(wholeText(m_query.fieldByName(QStringLiteral("CIRCULATION"))));

@@ -496,26 +496,26 @@ TfyCatalogueModel::TfyCatalogueModel(TfyIBQuery &query, std::vector<TColumn> col
 std::vector<TfyCatalogueModel::TColumn> TfyCatalogueModel::ColumnsOf(int kind)
 {
     const TEquipmentKind &k = EquipmentKind(kind);
-    const QString name = GetProgramText(433);
-    const QString comment = GetProgramText(64);
-    const QString power = GetProgramText(1115);
+    constexpr int name = 433;
+    constexpr int comment = 64;
+    constexpr int power = 1115;
     if (k.filterFields)
         return {
             {"NxColTitle", "TITLE_ID_TXT", name, fmText, 200, false},
             {"NxColCmt", "CMT_ID_TXT", comment, fmText, k.commentWidth, false},
-            {"NxColFilterType", "TYPE_TITLE_ID", GetProgramText(1114), fmProgramText, 110, false},
-            {"NxColTankMax", "TANK_MAX_VALUE", GetProgramText(428), fmWhole, 90, false},
-            {"NxColCirculation", "CIRCULATION", GetProgramText(427), fmWhole, 90, false},
-            {"NxColVolume", "VOLUME", GetProgramText(429), fmWhole, 90, false},
+            {"NxColFilterType", "TYPE_TITLE_ID", 1114, fmProgramText, 110, false},
+            {"NxColTankMax", "TANK_MAX_VALUE", 428, fmWhole, 90, false},
+            {"NxColCirculation", "CIRCULATION", 427, fmWhole, 90, false},
+            {"NxColVolume", "VOLUME", 429, fmWhole, 90, false},
             {"NxColPower", "POWER", power, fmDecimal, 89, false},
-            {"NxColKeyStr", "KEYSTR", QStringLiteral("KEYSTR"), fmText, 80, true},
+            {"NxColKeyStr", "KEYSTR", 0, fmText, 80, true},
         };
     return {
         {"NxColTitle", "TITLE_ID_TXT", name, fmText, 200, false},
         {"NxColCmt", "CMT_ID_TXT", comment, fmText, k.commentWidth, false},
-        {"NxColTankMaxVal", "TANK_MAX_VALUE", GetProgramText(428), fmWhole, 90, false},
+        {"NxColTankMaxVal", "TANK_MAX_VALUE", 428, fmWhole, 90, false},
         {"NxColPower", "POWER", power, fmDecimal, 89, false},
-        {"NxColKeystr", "KEYSTR", QStringLiteral("KEYSTR"), fmText, 80, true},
+        {"NxColKeystr", "KEYSTR", 0, fmText, 80, true},
     };
 }
 
@@ -574,5 +574,5 @@ QVariant TfyCatalogueModel::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
         return {};
-    return m_columns[size_t(section)].caption;
+    return GetProgramText(m_columns[size_t(section)].caption);
 }

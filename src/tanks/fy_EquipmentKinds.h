@@ -164,7 +164,7 @@ public:
     {
         const char *objectName;
         const char *field;
-        QString caption;
+        int caption; // a program text: the header follows the language shown
         Format format;
         int width;
         bool hidden;

@@ -19,33 +19,38 @@ TfyTankGridModel::TfyTankGridModel(QObject *parent)
 {
 }
 
-QString TfyTankGridModel::columnCaption(int column)
+int TfyTankGridModel::columnCaptionText(int column)
 {
     switch (column) {
     case NxColName:
-        return GetProgramText(433);
+        return 433;
     case NxColComment:
-        return GetProgramText(64);
+        return 64;
     case NxColType:
-        return GetProgramText(1114);
+        return 1114;
     case NxColLength:
-        return GetProgramText(1117);
+        return 1117;
     case NxColWidth:
-        return GetProgramText(1118);
+        return 1118;
     case NxColHeight:
-        return GetProgramText(1119);
+        return 1119;
     case NxColVolume:
-        return GetProgramText(95);
+        return 95;
     default:
-        return {};
+        return 0;
     }
+}
+
+QString TfyTankGridModel::columnCaption(int column)
+{
+    return GetProgramText(columnCaptionText(column));
 }
 
 QString TfyTankGridModel::typeName(int typeId) const
 {
     for (const TdmTanks::TItem &item : m_types)
         if (item.id == typeId)
-            return item.text;
+            return GetProgramText(item.textNumber);
     return {};
 }
 
@@ -109,7 +114,12 @@ QVariant TfyTankGridModel::data(const QModelIndex &index, int role) const
         case NxColComment:
             return row.comment;
         case NxColType:
-            return role == Qt::EditRole ? QVariant(row.typeId) : QVariant(row.typeName);
+            if (role == Qt::EditRole)
+                return row.typeId;
+            // Worded when asked: the grid follows the language shown.
+            if (const QString name = typeName(row.typeId); !name.isEmpty())
+                return name;
+            return row.typeName;
         case NxColLength:
             return row.length;
         case NxColWidth:
@@ -194,7 +204,7 @@ QWidget *TfyTankGridDelegate::createEditor(QWidget *parent,
         auto *combo = new QComboBox(parent);
         if (const auto *model = qobject_cast<const TfyTankGridModel *>(index.model()))
             for (const TdmTanks::TItem &item : model->tankTypes())
-                combo->addItem(item.text, item.id);
+                combo->addItem(GetProgramText(item.textNumber), item.id);
         return combo;
     }
     case TfyTankGridModel::NxColLength:

@@ -52,6 +52,8 @@ public:
     explicit TfyTankGridModel(QObject *parent = nullptr);
 
     /// The caption of a column ("Name", "L (cm)" ...), also the label of its field in the dialogs.
+    /// The program text of a column's caption.
+    static int columnCaptionText(int column);
     static QString columnCaption(int column);
 
     void setTankTypes(TdmTanks::TItemList types) { m_types = std::move(types); }

@@ -9,6 +9,7 @@
 #include "tasks/frm_ConfigTask.h"
 #include "tasks/fy_TaskGridModel.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/fy_ThemeIcon.h"
 
 #include <QAction>
@@ -124,10 +125,13 @@ TfraTask::TfraTask(TdmTasks &dm, QWidget *parent)
     FTaskGrid->installEventFilter(this);
 
     aNewTask = new QAction(GetProgramText(540), this);
+    BindProgramText(aNewTask, "text", 540);
     aNewTask->setObjectName(QStringLiteral("aNewTask"));
     aEditTask = new QAction(GetProgramText(541), this);
+    BindProgramText(aEditTask, "text", 541);
     aEditTask->setObjectName(QStringLiteral("aEditTask"));
     aDeleteTask = new QAction(GetProgramText(546), this);
+    BindProgramText(aDeleteTask, "text", 546);
     aDeleteTask->setObjectName(QStringLiteral("aDeleteTask"));
     connect(aNewTask, &QAction::triggered, this, [this] {
         OpenTaskDialog(true);
@@ -341,6 +345,8 @@ int TfraTask::OpenTaskDialog(bool forNew, const QString &caption)
     if (GlobalVarNames().NameExists(TANK_ID))
         tankId = TdmTanks::GetCurrentTankId();
     auto *dialog = TfyForm::Create<TfrmConfigTask>(m_dm, tankId, task, title, this);
+    if (caption.isEmpty())
+        BindFormattedProgramText(dialog, "windowTitle", forNew ? 540 : 541, {}, QStringLiteral(" "));
     const int result = dialog->exec();
     if (result != mrOk)
         return result;
@@ -429,9 +435,9 @@ void TfraTask::AppMsg(TfyAppMsg message, int wParm, int lParm)
     if (auto *dates = dynamic_cast<TfyTaskDateDelegate *>(
             FTaskGrid->itemDelegateForColumn(TfyTaskGridModel::FTgColDate)))
         dates->todayCaption = GetProgramText(233);
-    aNewTask->setText(GetProgramText(540));
-    aEditTask->setText(GetProgramText(541));
-    aDeleteTask->setText(GetProgramText(546));
+    BindProgramText(aNewTask, "text", 540);
+    BindProgramText(aEditTask, "text", 541);
+    BindProgramText(aDeleteTask, "text", 546);
     if (isVisible())
         Reload();
 }

@@ -124,8 +124,10 @@ TfrmConfigTask::TfrmConfigTask(
 
     auto *buttons = new QDialogButtonBox(this);
     btnOk = named(buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole), "btnOk");
+    BindProgramText(btnOk, "text", 12);
     btnOk->setDefault(true);
     btnAbort = named(buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole), "btnAbort");
+    BindProgramText(btnAbort, "text", 13);
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmConfigTask::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmConfigTask::reject);
 
@@ -223,6 +225,15 @@ TfrmConfigTask::TfrmConfigTask(
 }
 
 TfrmConfigTask::~TfrmConfigTask() = default;
+
+void TfrmConfigTask::Translate(int oldLanguage, int newLanguage)
+{
+    TfyForm::Translate(oldLanguage, newLanguage);
+    for (QComboBox *box : {cmbDays1, cmbDays2})
+        for (const TNamedNumber &day : m_dm.DayNames())
+            if (const int at = box->findData(day.Number); at >= 0)
+                box->setItemText(at, day.Name);
+}
 
 void TfrmConfigTask::updateRecurrenceControls()
 {

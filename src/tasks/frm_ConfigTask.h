@@ -28,6 +28,9 @@ public:
         TdmTasks &dm, int tankId, const TTaskRec &task, const QString &caption, QWidget *parent = nullptr);
     ~TfrmConfigTask() override;
 
+    /// Day names follow the language shown.
+    void Translate(int oldLanguage, int newLanguage) override;
+
     /// The task as written (with its new id and rule), valid after Ok.
     const TTaskRec &Task() const { return m_task; }
     bool IsNewTask() const { return m_isNew; }

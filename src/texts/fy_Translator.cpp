@@ -6,6 +6,7 @@
 #include "fy_Languages.h"
 #include "fy_ProgramTexts.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QCoreApplication>
 #include <QLocale>
@@ -348,12 +349,35 @@ void TfyTranslationStore::translate(int language, QObject *component) const
 namespace {
 constexpr char kBoundPrefix[] = "fyProgramText.";
 
+constexpr char kBoundItems[] = "fyProgramTextItems";
+// Far above the roles the program's own models use.
+constexpr int kItemTextRole = Qt::UserRole + 0x7F00;
+
+void applyBoundItems(QAbstractItemModel &model)
+{
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row, 0);
+        if (const int number = index.data(kItemTextRole).toInt(); number > 0)
+            model.setData(index, GetProgramText(number), Qt::DisplayRole);
+    }
+}
+
 void applyBound(QObject *object)
 {
+    if (object->property(kBoundItems).toBool())
+        if (auto *model = qobject_cast<QAbstractItemModel *>(object))
+            applyBoundItems(*model);
     for (const QByteArray &name : object->dynamicPropertyNames()) {
         if (!name.startsWith(kBoundPrefix))
             continue;
-        const QString text = GetProgramText(object->property(name.constData()).toInt());
+        const QVariant bound = object->property(name.constData());
+        // A map is a format: its number, the arguments it is filled with and a text put before it.
+        const QVariantMap format = bound.toMap();
+        const QString text = bound.typeId() == QMetaType::QVariantMap
+                                 ? format.value(QStringLiteral("prefix")).toString()
+                                       + FormatProgramText(format.value(QStringLiteral("number")).toInt(),
+                                                           format.value(QStringLiteral("args")).toList())
+                                 : GetProgramText(bound.toInt());
         object->setProperty(name.sliced(sizeof(kBoundPrefix) - 1).constData(), text);
     }
 }
@@ -363,6 +387,24 @@ void BindProgramText(QObject *object, const char *property, int number)
 {
     object->setProperty((QByteArray(kBoundPrefix) + property).constData(), number);
     object->setProperty(property, GetProgramText(number));
+}
+
+void BindFormattedProgramText(
+    QObject *object, const char *property, int number, const QVariantList &args, const QString &prefix)
+{
+    object->setProperty((QByteArray(kBoundPrefix) + property).constData(),
+                        QVariantMap{{QStringLiteral("number"), number},
+                                    {QStringLiteral("args"), args},
+                                    {QStringLiteral("prefix"), prefix}});
+    object->setProperty(property, prefix + FormatProgramText(number, args));
+}
+
+void BindItemProgramText(QAbstractItemModel *model, int row, int number)
+{
+    const QModelIndex index = model->index(row, 0);
+    model->setData(index, number, kItemTextRole);
+    model->setData(index, GetProgramText(number), Qt::DisplayRole);
+    model->setProperty(kBoundItems, true);
 }
 
 void ApplyBoundProgramTexts(QObject *root)

@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <array>
 
+class QAbstractItemModel;
 class QObject;
 
 /// Where the translation store reads the language pack; the application sets it at start,
@@ -46,5 +48,12 @@ void TranslateComponent(int language, QObject *component);
 /// Sets a text property of an object to a program text and remembers the number, so that every
 /// translation of the window or frame that holds the object words it again in the new language.
 void BindProgramText(QObject *object, const char *property, int number);
+/// The same for a program text filled with arguments, after a fixed prefix; numbers among the
+/// arguments are written again in the new language's form.
+void BindFormattedProgramText(
+    QObject *object, const char *property, int number, const QVariantList &args, const QString &prefix = {});
+/// Binds the first column's text of a row of a list model (the items of a choice list) to a program
+/// text, so that the list is worded again with the window that holds it.
+void BindItemProgramText(QAbstractItemModel *model, int row, int number);
 /// Words again every bound caption of the object and of everything below it.
 void ApplyBoundProgramTexts(QObject *root);

@@ -5,7 +5,11 @@
 #include "ui/frm_Message.h"
 #include "ui/fy_FormBase.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QPushButton>
 
 QDialogButtonBox *
@@ -33,4 +37,27 @@ AddDialogButtons(TfyForm *form, QPushButton *&ok, QPushButton *&abort, QPushButt
     QObject::connect(buttons, &QDialogButtonBox::accepted, form, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, form, &QDialog::reject);
     return buttons;
+}
+
+QLabel *AddProgramTextRow(QFormLayout *form, int number, QWidget *field)
+{
+    auto *label = new QLabel(GetProgramText(number));
+    BindProgramText(label, "text", number);
+    label->setBuddy(field);
+    form->addRow(label, field);
+    return label;
+}
+
+void AddProgramTextItem(QComboBox *combo, int number, const QVariant &data)
+{
+    combo->addItem(GetProgramText(number), data);
+    BindItemProgramText(combo->model(), combo->count() - 1, number);
+}
+
+void TitleByCommand(QWidget *window, QAction *command)
+{
+    window->setWindowTitle(command->text());
+    QObject::connect(command, &QAction::changed, window, [window, command] {
+        window->setWindowTitle(command->text());
+    });
 }

@@ -6,6 +6,7 @@
 #include "texts/fy_Translator.h"
 #include "ui/fy_HeaderFit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLayout>
@@ -75,6 +76,18 @@ QSize frameExtra(const QWidget &window)
     return window.frameGeometry().size() - window.geometry().size();
 }
 } // namespace
+
+void RewordItemViews(QWidget &root)
+{
+    // Models word their headers and cells when asked; a view asks again only when told to.
+    for (QAbstractItemView *view : root.findChildren<QAbstractItemView *>()) {
+        if (QAbstractItemModel *model = view->model()) {
+            if (const int columns = model->columnCount(); columns > 0)
+                emit model->headerDataChanged(Qt::Horizontal, 0, columns - 1);
+        }
+        view->viewport()->update();
+    }
+}
 
 QWidget *FindMainWindow()
 {
@@ -215,6 +228,7 @@ void TfyForm::SavePlacement()
 void TfyForm::Translate(int, int newLanguage)
 {
     TranslateComponent(newLanguage, this);
+    RewordItemViews(*this);
 }
 
 QString TfyForm::ReadSetting(const QString &name, const QString &def)

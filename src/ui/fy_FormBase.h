@@ -29,6 +29,10 @@ void RestoreWindowPlacement(QWidget &window, const QString &prefix, bool sizeabl
 void KeepWindowOnScreen(QWidget &window);
 void SaveWindowPlacement(const QWidget &window, const QString &prefix, bool sizeable);
 
+/// Has every item view below the widget ask its model again for headers and cells, which models
+/// word in the language shown when asked.
+void RewordItemViews(QWidget &root);
+
 /// The program's main window, once it exists (the top-level window named "frmMain").
 QWidget *FindMainWindow();
 

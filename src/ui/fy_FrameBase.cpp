@@ -2,6 +2,7 @@
 
 #include "db/fy_GlobalVars.h"
 #include "texts/fy_Translator.h"
+#include "ui/fy_FormBase.h"
 #include "ui/fy_HeaderFit.h"
 
 #include <QAbstractItemView>
@@ -37,14 +38,7 @@ void TfyFrame::AppMsg(TfyAppMsg message, int wParm, int lParm)
 void TfyFrame::Translate(int, int newLanguage)
 {
     TranslateComponent(newLanguage, this);
-    // Models word their headers and cells when asked; a view asks again only when told to.
-    for (QAbstractItemView *view : findChildren<QAbstractItemView *>()) {
-        if (QAbstractItemModel *model = view->model()) {
-            if (const int columns = model->columnCount(); columns > 0)
-                emit model->headerDataChanged(Qt::Horizontal, 0, columns - 1);
-        }
-        view->viewport()->update();
-    }
+    RewordItemViews(*this);
 }
 
 void TfyFrame::showEvent(QShowEvent *event)

@@ -4,6 +4,7 @@
 #include "core/fy_ProgramMessage.h"
 #include "core/fy_WaitCursor.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "update/dm_Update.h"
 #include "update/fy_BackupFile.h"
 #include "update/fy_DatabaseUpdater.h"
@@ -45,7 +46,7 @@ TfrmUpdate::TfrmUpdate(TdmUpdate &update,
 {
     SetFreeOnClose(false);
     SetSizeable(false);
-    setWindowTitle(GetProgramText(450));
+    BindProgramText(this, "windowTitle", 450);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     grpUpdate = new QGroupBox(this);
@@ -54,13 +55,13 @@ TfrmUpdate::TfrmUpdate(TdmUpdate &update,
     lblDetail = new QLabel(grpUpdate);
     lblDetail->setObjectName(QStringLiteral("lblDetail"));
     lblDetail->setWordWrap(true);
-    lblDetail->setText(GetProgramText(218));
+    BindProgramText(lblDetail, "text", 218);
     pbDetail = new QProgressBar(grpUpdate);
     pbDetail->setObjectName(QStringLiteral("pbDetail"));
     pbDetail->setValue(0);
     lblMain = new QLabel(grpUpdate);
     lblMain->setObjectName(QStringLiteral("lblMain"));
-    lblMain->setText(GetProgramText(451));
+    BindProgramText(lblMain, "text", 451);
     pbMain = new QProgressBar(grpUpdate);
     pbMain->setObjectName(QStringLiteral("pbMain"));
     pbMain->setRange(0, 100);
@@ -72,9 +73,11 @@ TfrmUpdate::TfrmUpdate(TdmUpdate &update,
     group->addWidget(pbMain);
 
     btnOk = new QPushButton(GetProgramText(12), this);
+    BindProgramText(btnOk, "text", 12);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setDefault(true);
     btnCancel = new QPushButton(GetProgramText(13), this);
+    BindProgramText(btnCancel, "text", 13);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -153,14 +156,14 @@ int TfrmUpdate::RunUpdate()
         switch (step) {
         case TfyDatabaseUpdater::Step::Backup:
             ShowMain(30);
-            lblDetail->setText(GetProgramText(219));
+            BindProgramText(lblDetail, "text", 219);
             break;
         case TfyDatabaseUpdater::Step::Script:
-            lblDetail->setText(GetProgramText(220));
+            BindProgramText(lblDetail, "text", 220);
             ShowMain(60);
             break;
         case TfyDatabaseUpdater::Step::Restore:
-            lblDetail->setText(GetProgramText(455));
+            BindProgramText(lblDetail, "text", 455);
             Repaint();
             break;
         }
@@ -205,7 +208,7 @@ std::optional<QByteArray> TfrmUpdate::FetchScript(int &result)
         ShowProgramMessage(FormatProgramText(310, address), mtError, {mbOK}, NotInList, 0);
         return std::nullopt;
     }
-    lblDetail->setText(GetProgramText(454));
+    BindProgramText(lblDetail, "text", 454);
     const std::optional<QByteArray> script = m_http->get(scriptUrl);
     if (m_cancelled) {
         result = UpdateNotRun;

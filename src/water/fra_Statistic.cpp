@@ -326,23 +326,23 @@ void TfraStatistic::loadWaterMeasuring()
     QStringList header{m_edit.GetParamLabel(QStringLiteral("CREATED"))};
     for (const QString &column : table.columns)
         header << m_edit.GetParamLabel(column);
-    std::vector<QStringList> rows;
+    std::vector<TStatisticRow> rows;
     rows.reserve(size_t(table.rowCount()));
     double low = 0;
     double high = 0;
     std::vector<QList<QPointF>> points(static_cast<size_t>(columns));
     for (int r = 0; r < table.rowCount(); ++r) {
-        QStringList row;
-        row.reserve(columns + 1);
-        row << dateText(table.created[size_t(r)].date()); // events keep the day only
+        TStatisticRow row;
+        row.reserve(size_t(columns) + 1);
+        row.push_back({table.created[size_t(r)].date()}); // events keep the day only
         const double x = double(table.created[size_t(r)].toMSecsSinceEpoch());
         for (int c = 0; c < columns; ++c) {
             const double v = table.value(r, c);
             if (TWaterTable::isNull(v)) {
-                row << QString();
+                row.push_back({});
                 continue;
             }
-            row << CsvNumber(v, decimalsOf(table.columns[c]));
+            row.push_back({v, decimalsOf(table.columns[c])});
             points[size_t(c)].append(QPointF(x, v));
             low = std::min(low, v);
             high = std::max(high, v);
@@ -428,13 +428,13 @@ void TfraStatistic::loadWaterChanges()
 {
     const TfyWaitCursor wait;
     const std::vector<TWaterChange> changes = m_water->GetWaterChanges(m_tank, m_from, m_to);
-    std::vector<QStringList> rows;
+    std::vector<TStatisticRow> rows;
     rows.reserve(changes.size());
     long long total = 0;
     // One bar per day: two changes of one day add up.
     std::vector<std::pair<QDate, long long>> days;
     for (const TWaterChange &change : changes) {
-        rows.push_back({dateText(change.created), QString::number(change.volume)});
+        rows.push_back({{change.created}, {qlonglong(change.volume)}});
         total += change.volume;
         if (days.empty() || days.back().first != change.created)
             days.emplace_back(change.created, 0);
@@ -445,6 +445,7 @@ void TfraStatistic::loadWaterChanges()
 
     QChart *chart = WaterChangingDBChart->chart();
     auto *set = new QBarSet(GetProgramText(804));
+    BindProgramText(set, "text", 804);
     QStringList categories;
     double high = 0;
     for (const auto &[day, litres] : days) {
@@ -482,14 +483,14 @@ void TfraStatistic::loadPower()
     const QDate from = hasRange() ? m_from : QDate();
     const QDate to = m_to.isValid() && m_to > ZeroDate() ? m_to : QDate();
     const std::vector<TPowerRow> power = m_power.GetTankPowerRange(m_tank, from, to);
-    std::vector<QStringList> rows;
+    std::vector<TStatisticRow> rows;
     rows.reserve(power.size());
     double high = 0;
     QList<QPointF> points;
     for (const TPowerRow &row : power) {
-        rows.push_back({dateText(row.created),
-                        CsvNumber(row.kwh, 3),
-                        row.cost.isNull() ? QString() : CsvNumber(row.cost.toDouble(), 2)});
+        rows.push_back({{row.created},
+                        {row.kwh, 3},
+                        {row.cost.isNull() ? QVariant() : QVariant(row.cost.toDouble()), 2}});
         m_powerDates.push_back(row.created);
         m_powerKwh.push_back(row.kwh);
         m_powerCost.push_back(row.cost.toDouble());
@@ -498,7 +499,7 @@ void TfraStatistic::loadPower()
     }
     m_powerModel->SetTable({GetProgramText(109), GetProgramText(805), GetProgramText(806)}, std::move(rows));
     const TPowerTotals totals = m_power.GetTankKwhCost(m_tank, from, to);
-    m_kwhFooter->setText(FormatProgramText(176, CsvNumber(totals.kwh, 3)));
+    m_kwhFooter->setText(FormatProgramText(176, StatisticCellText({totals.kwh, 3})));
     m_costFooter->setText(FormatProgramText(177, totals.cost / 100.0));
     if (points.isEmpty())
         return;
@@ -678,7 +679,7 @@ bool TfraStatistic::SaveChartPng(const QString &path) const
 bool TfraStatistic::ExportCsv(const QString &path) const
 {
     const TfyStatisticModel &model = ShownModel();
-    return WriteStatisticCsv(path, model.Header(), model.Rows());
+    return WriteStatisticCsv(path, model.Header(), model.CsvRows());
 }
 
 void TfraStatistic::askSavePng()

@@ -5,6 +5,7 @@
 #include "settings/FinnProperties.h"
 #include "settings/fy_Config.h"
 #include "texts/fy_ProgramTexts.h"
+#include "texts/fy_Translator.h"
 #include "ui/frm_Message.h"
 #include "ui/fy_Balloon.h"
 #include "ui/fy_DialogButtons.h"
@@ -85,7 +86,7 @@ TfrmWater::TfrmWater(TdmSpecies &dm, QWidget *parent)
     , m_dm(dm)
     , m_model(new TfyWaterTypeModel(*dm.qryWater, this))
 {
-    setWindowTitle(GetProgramText(TxtWindowCaption));
+    BindProgramText(this, "windowTitle", TxtWindowCaption);
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMaximizeButtonHint);
     setMinimumSize(300, 200);
@@ -94,10 +95,13 @@ TfrmWater::TfrmWater(TdmSpecies &dm, QWidget *parent)
     resize(900, 420);
 
     aNew = new QAction(GetProgramText(TxtNew), this);
+    BindProgramText(aNew, "text", TxtNew);
     aNew->setObjectName(QStringLiteral("aNew"));
     aUpdate = new QAction(GetProgramText(TxtUpdate), this);
+    BindProgramText(aUpdate, "text", TxtUpdate);
     aUpdate->setObjectName(QStringLiteral("aUpdate"));
     aDelete = new QAction(GetProgramText(TxtDelete), this);
+    BindProgramText(aDelete, "text", TxtDelete);
     aDelete->setObjectName(QStringLiteral("aDelete"));
     connect(aNew, &QAction::triggered, this, &TfrmWater::aNewTriggered);
     connect(aUpdate, &QAction::triggered, this, &TfrmWater::aUpdateTriggered);
@@ -171,8 +175,10 @@ TfrmWater::TfrmWater(TdmSpecies &dm, QWidget *parent)
 
     auto *buttons = new QDialogButtonBox(this);
     btnOk = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
+    BindProgramText(btnOk, "text", 12);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
+    BindProgramText(btnAbort, "text", 13);
     btnAbort->setObjectName(QStringLiteral("btnAbort"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmWater::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmWater::reject);
@@ -365,6 +371,7 @@ void TfrmWater::aNewTriggered()
     if (!query.append())
         return;
     QPointer<TfrmWaterDetail> detail = TfyForm::Create<TfrmWaterDetail>(*this, aNew->text());
+    TitleByCommand(detail, aNew);
     const int result = detail->exec();
     if (query.editing())
         query.cancel();
@@ -388,6 +395,7 @@ void TfrmWater::aUpdateTriggered()
     if (!id.isNull() && id.toInt() > 0 && MasterDataTitle(title) != title)
         query.setFieldByName(QStringLiteral("TITLE"), MasterDataTitle(title));
     QPointer<TfrmWaterDetail> detail = TfyForm::Create<TfrmWaterDetail>(*this, aUpdate->text());
+    TitleByCommand(detail, aUpdate);
     const int result = detail->exec();
     if (query.editing())
         query.cancel();
@@ -473,6 +481,7 @@ TfrmWaterDetail::TfrmWaterDetail(TfrmWater &window, const QString &caption)
     for (int i = 0; i < kWaterTypeParamCount; ++i) {
         const TWaterTypeParam &param = WaterTypeParams()[size_t(i)];
         auto *group = new QGroupBox(GetProgramText(param.groupCaption), this);
+        BindProgramText(group, "title", param.groupCaption);
         group->setObjectName(QStringLiteral("gb") + QLatin1String(param.name));
         auto *groupLayout = new QHBoxLayout(group);
         const auto addEdit = [&](const QString &prefix, const QString &label) {

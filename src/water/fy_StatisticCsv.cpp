@@ -1,5 +1,6 @@
 #include "fy_StatisticCsv.h"
 
+#include <QDate>
 #include <QLocale>
 #include <QSaveFile>
 
@@ -39,6 +40,15 @@ QString CsvNumber(double value, int decimals)
     QLocale german(QLocale::German, QLocale::Germany);
     german.setNumberOptions(QLocale::OmitGroupSeparator);
     return german.toString(value, 'f', decimals);
+}
+
+QString CsvCell(const QVariant &value, int decimals)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    return CsvNumber(value.toDouble(), decimals);
 }
 
 bool WriteStatisticCsv(const QString &path, const QStringList &header, const std::vector<QStringList> &rows)

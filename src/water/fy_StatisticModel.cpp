@@ -1,6 +1,22 @@
 #include "fy_StatisticModel.h"
 
-void TfyStatisticModel::SetTable(QStringList header, std::vector<QStringList> rows)
+#include "texts/fy_Languages.h"
+#include "water/fy_StatisticCsv.h"
+
+#include <QDate>
+
+QString StatisticCellText(const TStatisticCell &cell)
+{
+    if (cell.value.isNull())
+        return {};
+    if (cell.value.typeId() == QMetaType::QDate)
+        return FormatDate(cell.value.toDate(), ProgramLocale());
+    QLocale shown = ProgramLocale();
+    shown.setNumberOptions(QLocale::OmitGroupSeparator);
+    return shown.toString(cell.value.toDouble(), 'f', cell.decimals);
+}
+
+void TfyStatisticModel::SetTable(QStringList header, std::vector<TStatisticRow> rows)
 {
     beginResetModel();
     m_header = std::move(header);
@@ -11,6 +27,20 @@ void TfyStatisticModel::SetTable(QStringList header, std::vector<QStringList> ro
 void TfyStatisticModel::Clear()
 {
     SetTable({}, {});
+}
+
+std::vector<QStringList> TfyStatisticModel::CsvRows() const
+{
+    std::vector<QStringList> rows;
+    rows.reserve(m_rows.size());
+    for (const TStatisticRow &row : m_rows) {
+        QStringList fields;
+        fields.reserve(qsizetype(row.size()));
+        for (const TStatisticCell &cell : row)
+            fields << CsvCell(cell.value, cell.decimals);
+        rows.push_back(std::move(fields));
+    }
+    return rows;
 }
 
 int TfyStatisticModel::rowCount(const QModelIndex &parent) const
@@ -27,10 +57,11 @@ QVariant TfyStatisticModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const QStringList &row = m_rows[size_t(index.row())];
+    const TStatisticRow &row = m_rows[size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole: {
-        const QString text = index.column() < row.size() ? row[index.column()] : QString();
+        const QString text =
+            size_t(index.column()) < row.size() ? StatisticCellText(row[size_t(index.column())]) : QString();
         return text.isEmpty() ? QStringLiteral("-") : text;
     }
     case Qt::TextAlignmentRole:

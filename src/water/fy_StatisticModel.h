@@ -2,11 +2,21 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <QVariant>
 
 #include <vector>
 
-/// A statistics grid: a header and rows of texts as the grid shows them and the CSV writes them.
-/// An empty text is a missing value, shown as "-".
+/// One cell of a statistics grid: a day (QDate), a number written with its decimals, or missing
+/// (a null value, shown as "-" and written empty).
+struct TStatisticCell
+{
+    QVariant value;
+    int decimals = 0;
+};
+using TStatisticRow = std::vector<TStatisticCell>;
+
+/// A statistics grid: a header and rows of values. The grid writes them as the language shown
+/// does; the CSV export takes its own fixed form of the same values (CsvRows).
 class TfyStatisticModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -14,10 +24,11 @@ class TfyStatisticModel : public QAbstractTableModel
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void SetTable(QStringList header, std::vector<QStringList> rows);
+    void SetTable(QStringList header, std::vector<TStatisticRow> rows);
     void Clear();
     const QStringList &Header() const { return m_header; }
-    const std::vector<QStringList> &Rows() const { return m_rows; }
+    /// The rows as the CSV writes them, whatever the language shown (fy_StatisticCsv.h).
+    std::vector<QStringList> CsvRows() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -26,5 +37,9 @@ public:
 
 private:
     QStringList m_header;
-    std::vector<QStringList> m_rows;
+    std::vector<TStatisticRow> m_rows;
 };
+
+/// A cell as the grid shows it in the language shown: dates with a four-digit year, numbers with
+/// the language's decimal mark and no group separators; empty when missing.
+QString StatisticCellText(const TStatisticCell &cell);

@@ -42,6 +42,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,10 +51,14 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 #include <cstdio>
@@ -191,8 +197,9 @@ QWidget *shownWindow(const QString &name)
     return nullptr;
 }
 
-/// Opens a dialog through its commands, saves its picture and closes every window it opened.
-bool shootDialog(TfrmMain &main, const TfyDialogShot &shot, const QString &file)
+/// Opens a dialog through its commands, hands it to shown once its late fills are in and closes
+/// every window it opened; false when it did not open or shown said so.
+bool openDialog(TfrmMain &main, const TfyDialogShot &shot, const std::function<bool(QWidget &)> &shown)
 {
     bool saved = false;
     bool done = false;
@@ -213,7 +220,7 @@ bool shootDialog(TfrmMain &main, const TfyDialogShot &shot, const QString &file)
             return;
         QWidget *target = shownWindow(QString::fromLatin1(shot.window));
         if (target && ++seen >= 2) { // once more round the loop: late fills are in
-            saved = target->grab().save(file);
+            saved = shown(*target);
         } else if (++ticks > 60) {
             std::fprintf(stderr, "%s did not open\n", shot.name);
         } else {
@@ -239,6 +246,63 @@ bool shootDialog(TfrmMain &main, const TfyDialogShot &shot, const QString &file)
     if (!done)
         wait.exec();
     return saved;
+}
+
+/// Opens a dialog through its commands, saves its picture and closes every window it opened.
+bool shootDialog(TfrmMain &main, const TfyDialogShot &shot, const QString &file)
+{
+    return openDialog(main, shot, [&file](QWidget &target) {
+        return target.grab().save(file);
+    });
+}
+
+/// Every text a keeper reads in a window, each tagged with its widget: the title, labels, buttons,
+/// group boxes, tabs, column headers, the items of lists to choose from and the hints of empty fields;
+/// those of pages not shown yet too.
+QStringList shownTexts(QWidget &window)
+{
+    QStringList texts{QStringLiteral("title: ") + window.windowTitle()};
+    const auto widgets = window.findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        const QString tag =
+            (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName())
+            + QStringLiteral(": ");
+        if (const auto *label = qobject_cast<QLabel *>(w)) {
+            texts << tag + label->text();
+        } else if (const auto *button = qobject_cast<QAbstractButton *>(w)) {
+            texts << tag + button->text();
+        } else if (const auto *box = qobject_cast<QGroupBox *>(w)) {
+            texts << tag + box->title();
+        } else if (const auto *tabs = qobject_cast<QTabWidget *>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tag + tabs->tabText(i);
+        } else if (const auto *view = qobject_cast<QAbstractItemView *>(w);
+                   view && view->model() && !qobject_cast<const QHeaderView *>(view)) {
+            const QHeaderView *header = nullptr;
+            if (const auto *table = qobject_cast<const QTableView *>(view))
+                header = table->horizontalHeader();
+            else if (const auto *tree = qobject_cast<const QTreeView *>(view))
+                header = tree->header();
+            if (header && !header->isHidden())
+                for (int c = 0; c < view->model()->columnCount(view->rootIndex()); ++c)
+                    texts << tag + view->model()->headerData(c, Qt::Horizontal).toString();
+            // The cells of the first rows: master data and the values of the language shown.
+            const QAbstractItemModel *model = view->model();
+            for (int r = 0; r < std::min(model->rowCount(view->rootIndex()), 40); ++r)
+                for (int c = 0; c < model->columnCount(view->rootIndex()); ++c)
+                    texts << tag + model->index(r, c, view->rootIndex()).data().toString();
+            if (const auto *tree = qobject_cast<const QTreeWidget *>(view))
+                for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(tree)); *it; ++it)
+                    texts << tag + (*it)->text(0);
+        } else if (const auto *combo = qobject_cast<QComboBox *>(w)) {
+            for (int i = 0; i < combo->count(); ++i)
+                texts << tag + combo->itemText(i);
+        } else if (const auto *edit = qobject_cast<QLineEdit *>(w);
+                   edit && !edit->placeholderText().isEmpty()) {
+            texts << tag + edit->placeholderText();
+        }
+    }
+    return texts;
 }
 } // namespace
 
@@ -385,6 +449,76 @@ protected:
 
     /// Selects what the screenshot mode is asked for: tank, kingdom, entry, measurement, or a
     /// species by its Latin name.
+    /// The screenshots' database: one tank, a little stock, a week of diary and a dealer.
+    void fillShotData()
+    {
+        const int tank = addTank(QStringLiteral("Amazonas 240 l"));
+        addTank(QStringLiteral("Quarantäne 60 l")); // somewhere to move animals to
+        const QDate today = QDate::currentDate();
+        addStock(tank, QDateTime(today.addDays(-10), QTime(10, 0)));
+        const rSpeciesData neon = findSpecies(QStringLiteral("Paracheirodon innesi"));
+        addStock(tank, QDateTime(today.addDays(-9), QTime(10, 0)), &neon, {{1, 7}, {2, 5}});
+        for (int day = 6; day >= 0; --day) {
+            const QDateTime when(today.addDays(-day), QTime(19, 0));
+            if (day % 3 == 0)
+                addEvent(tank, etWaterChange, when);
+            else
+                addMeasurement(tank, when, 6.6 + day / 10.0);
+        }
+        TContact dealer;
+        dealer.FirstName = QStringLiteral("Jürgen");
+        dealer.LastName = QStringLiteral("Schwarzenberger");
+        dealer.Firma = QStringLiteral("Zierfischzentrum Müller & Söhne GmbH");
+        dealer.Address = QStringLiteral("Hauptstraße 12");
+        dealer.Zip = QStringLiteral("80331");
+        dealer.City = QStringLiteral("München");
+        dealer.Country = QStringLiteral("Deutschland");
+        dealer.Phone = QStringLiteral("089 1234567");
+        dealer.EMail = QStringLiteral("info@zierfischzentrum-mueller.de");
+        dealer.Www = QStringLiteral("https://www.zierfischzentrum-mueller.de");
+        ASSERT_GT(modules->dmMarket->NewContact(dealer), 0);
+        window->fraContact->RefreshContacts();
+        PostAppMsg(FYM_TANK_CHANGED, 0, 0);
+        idle();
+    }
+
+    /// The main window shown with the view and the selection a dialog shot opens from.
+    void prepareShot(const TfyDialogShot &shot)
+    {
+        window->resize(1280, 800);
+        window->show();
+        window->SwitchView(shot.view);
+        idle();
+        TfyVtNode *node = nullptr;
+        switch (shot.selection) {
+        case ssNone:
+            break;
+        case ssTank:
+            select(window->vtStock, window->vtStock->GetFirst());
+            break;
+        case ssEntry:
+            for (TfyVtNode *n = window->vtStock->GetFirst(); n; n = window->vtStock->GetFirstChild(n)) {
+                window->vtStock->SetExpanded(n, true);
+                node = n;
+            }
+            select(window->vtStock, node);
+            break;
+        case ssSpecies:
+            for (TfyVtNode *n = window->vtSpeciesTree->GetFirst(); n;
+                 n = window->vtSpeciesTree->GetFirstChild(n)) {
+                window->vtSpeciesTree->SetExpanded(n, true);
+                idle();
+                node = n;
+            }
+            select(window->vtSpeciesTree, node);
+            break;
+        case ssBiotope:
+            select(window->vtBiotop, window->vtBiotop->GetFirst());
+            break;
+        }
+        idle();
+    }
+
     void selectShotNode(const QString &what)
     {
         if (what == QLatin1String("tank") || what == QLatin1String("kingdom")
@@ -1372,33 +1506,7 @@ TEST_F(MainTreesTest, Screenshot)
         modules->dmFinnDB->SetLanguage(language);
         idle();
     }
-    const int tank = addTank(QStringLiteral("Amazonas 240 l"));
-    const QDate today = QDate::currentDate();
-    addStock(tank, QDateTime(today.addDays(-10), QTime(10, 0)));
-    const rSpeciesData neon = findSpecies(QStringLiteral("Paracheirodon innesi"));
-    addStock(tank, QDateTime(today.addDays(-9), QTime(10, 0)), &neon, {{1, 7}, {2, 5}});
-    for (int day = 6; day >= 0; --day) {
-        const QDateTime when(today.addDays(-day), QTime(19, 0));
-        if (day % 3 == 0)
-            addEvent(tank, etWaterChange, when);
-        else
-            addMeasurement(tank, when, 6.6 + day / 10.0);
-    }
-    TContact dealer;
-    dealer.FirstName = QStringLiteral("Jürgen");
-    dealer.LastName = QStringLiteral("Schwarzenberger");
-    dealer.Firma = QStringLiteral("Zierfischzentrum Müller & Söhne GmbH");
-    dealer.Address = QStringLiteral("Hauptstraße 12");
-    dealer.Zip = QStringLiteral("80331");
-    dealer.City = QStringLiteral("München");
-    dealer.Country = QStringLiteral("Deutschland");
-    dealer.Phone = QStringLiteral("089 1234567");
-    dealer.EMail = QStringLiteral("info@zierfischzentrum-mueller.de");
-    dealer.Www = QStringLiteral("https://www.zierfischzentrum-mueller.de");
-    ASSERT_GT(modules->dmMarket->NewContact(dealer), 0);
-    window->fraContact->RefreshContacts();
-    PostAppMsg(FYM_TANK_CHANGED, 0, 0);
-    idle();
+    fillShotData();
     const QString scheme = qEnvironmentVariable("FY_SCREENSHOT_SCHEME");
     if (!scheme.isEmpty())
         window->ApplyColorScheme(scheme);
@@ -1416,38 +1524,7 @@ TEST_F(MainTreesTest, Screenshot)
             return name == QLatin1String(s.name);
         });
         ASSERT_NE(shot, std::end(kDialogShots)) << "no dialog " << name.toStdString();
-        window->resize(1280, 800);
-        window->show();
-        window->SwitchView(shot->view);
-        idle();
-        TfyVtNode *node = nullptr;
-        switch (shot->selection) {
-        case ssNone:
-            break;
-        case ssTank:
-            select(window->vtStock, window->vtStock->GetFirst());
-            break;
-        case ssEntry:
-            for (TfyVtNode *n = window->vtStock->GetFirst(); n; n = window->vtStock->GetFirstChild(n)) {
-                window->vtStock->SetExpanded(n, true);
-                node = n;
-            }
-            select(window->vtStock, node);
-            break;
-        case ssSpecies:
-            for (TfyVtNode *n = window->vtSpeciesTree->GetFirst(); n;
-                 n = window->vtSpeciesTree->GetFirstChild(n)) {
-                window->vtSpeciesTree->SetExpanded(n, true);
-                idle();
-                node = n;
-            }
-            select(window->vtSpeciesTree, node);
-            break;
-        case ssBiotope:
-            select(window->vtBiotop, window->vtBiotop->GetFirst());
-            break;
-        }
-        idle();
+        prepareShot(*shot);
         EXPECT_TRUE(shootDialog(*window, *shot, file)) << shot->name;
         return;
     }
@@ -1466,6 +1543,52 @@ TEST_F(MainTreesTest, Screenshot)
         ASSERT_TRUE(pageSettled(window->CurrentInfoPage())) << "no page for " << node.toStdString();
     }
     EXPECT_TRUE(window->grab().save(file));
+}
+
+// Every dialog the ribbon opens, open while the language changes, reads as the same dialog opened
+// in the new language.
+TEST_F(MainTreesTest, DialogsOpenDuringALanguageChangeSpeakTheNewLanguage)
+{
+    SetLanguagePackFile(QStringLiteral(FY_LANGUAGE_PACK));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    start();
+    messages.shown.clear(); // the tests have no help folder beside the program
+    fillShotData();
+    const auto switchTo = [this](int language) {
+        modules->dmFinnDB->SetLanguage(language);
+        idle();
+    };
+    for (const TfyDialogShot &shot : kDialogShots) {
+        SCOPED_TRACE(shot.name);
+        ASSERT_EQ(modules->dmFinnDB->GetLanguage(), kLanguageGerman);
+        prepareShot(shot);
+        QStringList german;
+        QStringList switched;
+        if (!openDialog(*window, shot, [&](QWidget &dialog) {
+                german = shownTexts(dialog);
+                switchTo(kLanguageEnglish);
+                switched = shownTexts(dialog);
+                return true;
+            })) {
+            ADD_FAILURE() << "did not open";
+            switchTo(kLanguageGerman);
+            continue;
+        }
+        prepareShot(shot);
+        QStringList english;
+        EXPECT_TRUE(openDialog(*window, shot, [&](QWidget &dialog) {
+            english = shownTexts(dialog);
+            return true;
+        }));
+        EXPECT_NE(german, english) << "the dialog has no English";
+        EXPECT_EQ(switched.size(), english.size());
+        for (qsizetype i = 0; i < std::min(switched.size(), english.size()); ++i)
+            EXPECT_EQ(switched[i].toStdString(), english[i].toStdString())
+                << "German: " << german.value(i).toStdString();
+        switchTo(kLanguageGerman);
+    }
+    for (const auto &m : messages.shown)
+        ADD_FAILURE() << m.text.toStdString();
 }
 
 TEST_F(MainTreesTest, ChoosingALanguageTranslatesWhatIsOpenAtOnceAndIsKeptForTheNextStart)
@@ -1599,6 +1722,72 @@ TEST_F(MainTreesTest, F1InEnglishOpensTheEnglishPageOfTheViewShown)
     }
     for (const auto &m : messages.shown)
         ADD_FAILURE() << m.text.toStdString();
+}
+
+// The stock page of the node shown while the language changes keeps its values, and so do the
+// pages of the nodes chosen after it (the tree reads them again).
+TEST_F(MainTreesTest, StockPagesKeepTheirValuesAcrossALanguageChange)
+{
+    SetLanguagePackFile(QStringLiteral(FY_LANGUAGE_PACK));
+    start();
+    messages.shown.clear(); // the tests have no help folder beside the program
+    const int tank = addTank(QStringLiteral("Amazonas"));
+    const rSpeciesData neon = findSpecies(QStringLiteral("Paracheirodon innesi"));
+    addStock(tank, kDay1, &neon, {{1, 7}});
+    PostAppMsg(FYM_TANK_CHANGED, 0, 0);
+    idle();
+    window->SwitchView(apStock);
+    const auto shown = [this](const char *id) {
+        EXPECT_TRUE(pageSettled(window->FStockEditor));
+        return TfyPageDocument(window->FStockEditor->ShownHtml()).InnerHtml(QString::fromLatin1(id));
+    };
+    struct Case
+    {
+        const char *what;
+        int depth;
+        const char *label, *value;
+        QString german, english, name;
+    };
+    const Case cases[] = {
+        {"the tank",
+         0,
+         "TankLabel",
+         "TankValue",
+         QStringLiteral("Becken"),
+         QStringLiteral("Tank"),
+         QStringLiteral("Amazonas")},
+        {"a kingdom",
+         1,
+         "TankLabel",
+         "TankValue",
+         QStringLiteral("Becken"),
+         QStringLiteral("Tank"),
+         QStringLiteral("Amazonas")},
+        {"an entry",
+         2,
+         "StockLabel",
+         "StockValue",
+         QStringLiteral("Besatz"),
+         QStringLiteral("Stock"),
+         neon.Latin},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(modules->dmFinnDB->GetLanguage(), kLanguageGerman);
+        select(window->vtStock, stockNode(c.depth));
+        EXPECT_EQ(shown(c.label), c.german);
+        EXPECT_EQ(shown(c.value), c.name);
+        modules->dmFinnDB->SetLanguage(kLanguageEnglish);
+        idle();
+        EXPECT_EQ(shown(c.label), c.english);
+        EXPECT_EQ(shown(c.value), c.name) << "the page shown lost its values";
+        for (const Case &other : cases) {
+            select(window->vtStock, stockNode(other.depth));
+            EXPECT_EQ(shown(other.value), other.name) << other.what;
+        }
+        modules->dmFinnDB->SetLanguage(kLanguageGerman);
+        idle();
+    }
 }
 
 TEST_F(MainTreesTest, FramesOfTheMainWindowSpeakTheLanguageChosenWhileTheyAreOpen)

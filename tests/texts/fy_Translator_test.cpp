@@ -1,6 +1,9 @@
 #include "core/fy_Error.h"
 #include "core/fy_ProgramMessage.h"
 #include "texts/fy_LanguagePack.h"
+#include "texts/fy_Languages.h"
+#include "texts/fy_ProgramTexts.h"
+#include "texts/fy_TextFormat.h"
 #include "texts/fy_Translator.h"
 #include "texts/fy_Windows1252.h"
 
@@ -9,10 +12,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+#include <map>
 #include <tuple>
 
 /// A component with the kinds of property that plain widgets lack.
@@ -163,6 +168,61 @@ TEST(Translator, AppliesTheComponentsLines)
     store.translate(0, &untouched.form);
     store.translate(3, &untouched.form);
     EXPECT_EQ(untouched.form.windowTitle(), QStringLiteral("design"));
+}
+
+// Captions bound to program texts follow a change of the texts: plain, filled with arguments
+// (numbers in the new language's form, a fixed prefix kept) and the items of a choice list.
+TEST(Translator, BoundCaptionsAreWordedAgainInTheNewLanguage)
+{
+    const std::map<int, QString> german = {{1, QStringLiteral("Becken")},
+                                           {2, QStringLiteral("%s: %.1f Liter")}};
+    const std::map<int, QString> english = {{1, QStringLiteral("Tank")},
+                                            {2, QStringLiteral("%s: %.1f litres")}};
+    const std::map<int, QString> *shown = &german;
+    RegisterProgramTextProviders(
+        [&shown](int number) {
+            return shown->count(number) ? shown->at(number) : QString();
+        },
+        [&shown](int number, const QVariantList &args) {
+            return FormatText(shown->count(number) ? shown->at(number) : QString(), args);
+        });
+    const QLocale before = ProgramLocale();
+    SetProgramLocale(LanguageLocale(kLanguageGerman));
+
+    QWidget window;
+    auto *plain = new QLabel(&window);
+    auto *formatted = new QLabel(&window);
+    auto *list = new QStandardItemModel(&window);
+    list->appendRow(new QStandardItem);
+    list->appendRow(new QStandardItem(QStringLiteral("Amazonas"))); // a name: stays
+    BindProgramText(plain, "text", 1);
+    BindFormattedProgramText(formatted, "text", 2, {QStringLiteral("Amazonas"), 1234.5}, QStringLiteral(" "));
+    BindItemProgramText(list, 0, 1);
+
+    struct Case
+    {
+        const char *what;
+        const std::map<int, QString> *texts;
+        int language;
+        const char *plain, *formatted, *item;
+    };
+    const Case cases[] = {
+        {"German", &german, kLanguageGerman, "Becken", " Amazonas: 1234,5 Liter", "Becken"},
+        {"English", &english, kLanguageEnglish, "Tank", " Amazonas: 1234.5 litres", "Tank"},
+        {"German again", &german, kLanguageGerman, "Becken", " Amazonas: 1234,5 Liter", "Becken"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        shown = c.texts;
+        SetProgramLocale(LanguageLocale(c.language, QLocale(QLocale::English, QLocale::UnitedKingdom)));
+        ApplyBoundProgramTexts(&window);
+        EXPECT_EQ(plain->text(), QString::fromUtf8(c.plain));
+        EXPECT_EQ(formatted->text(), QString::fromUtf8(c.formatted));
+        EXPECT_EQ(list->item(0)->text(), QString::fromUtf8(c.item));
+        EXPECT_EQ(list->item(1)->text(), QStringLiteral("Amazonas"));
+    }
+    SetProgramLocale(before);
+    UnregisterProgramTextProviders();
 }
 
 TEST(Translator, CommaText)

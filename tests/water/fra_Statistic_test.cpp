@@ -5,6 +5,7 @@
 #include "core/fy_MonthRange.h"
 #include "events/dm_Event.h"
 #include "settings/FinnProperties.h"
+#include "texts/fy_Languages.h"
 #include "water/dm_WaterStatistic.h"
 #include "water/fra_Statistic.h"
 #include "water/fra_StatisticEdit.h"
@@ -365,6 +366,71 @@ TEST_F(StatisticTest, CsvReadsBackAsTheSameNumbers)
     const QByteArray quoted = StatisticCsv({QStringLiteral("a;b"), QStringLiteral("c\"d")}, {});
     EXPECT_EQ(parseCsv(QString::fromUtf8(quoted.mid(3))).front(),
               (QStringList{QStringLiteral("a;b"), QStringLiteral("c\"d")}));
+}
+
+TEST_F(StatisticTest, GridsWriteTheLanguageShownWhileTheCsvStaysTheSame)
+{
+    measure(tank, at(3, 1), {{QStringLiteral("PH"), 7.25}});
+    statistic->InsertPowerEntry(tank, 30, 1.25, QDate(2024, 3, 1));
+    statistic->InsertPowerEntry(tank, 30, 1234.5, QDate(2024, 3, 10));
+    const QLocale before = QLocale();
+    struct Case
+    {
+        const char *what;
+        QLocale locale;
+        const char *date, *ph, *kwh;
+        char mark;
+    };
+    const Case cases[] = {
+        {"German", LanguageLocale(kLanguageGerman), "01.03.2024", "7,25", "1234,500", ','},
+        {"English",
+         LanguageLocale(kLanguageEnglish, QLocale(QLocale::English, QLocale::UnitedKingdom)),
+         "01/03/2024",
+         "7.25",
+         "1234.500",
+         '.'},
+        {"English of the United States",
+         LanguageLocale(kLanguageEnglish, QLocale(QLocale::English, QLocale::UnitedStates)),
+         "3/1/2024",
+         "7.25",
+         "1234.500",
+         '.'},
+    };
+    showFrame(TfraStatistic::skWaterMeasuring, {QStringLiteral("PH")}, false);
+    QByteArray firstCsv;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetProgramLocale(c.locale);
+        QLocale::setDefault(c.locale);
+        frame->AppMsg(FYM_GUI_LANGUAGE_CHANGED, kLanguageGerman, kLanguageEnglish);
+        frame->SetKind(TfraStatistic::skWaterMeasuring);
+        const QAbstractItemModel &grid = frame->ShownModel();
+        ASSERT_EQ(grid.rowCount(), 1);
+        EXPECT_EQ(grid.index(0, 0).data().toString(), QLatin1String(c.date));
+        EXPECT_EQ(grid.index(0, 1).data().toString(), QLatin1String(c.ph));
+
+        const QString path = db->tempFolder() + QStringLiteral("/werte.csv");
+        ASSERT_TRUE(frame->ExportCsv(path));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray csv = file.readAll();
+        EXPECT_TRUE(csv.endsWith("01.03.2024;7,25\r\n")) << csv.toStdString();
+        if (firstCsv.isEmpty())
+            firstCsv = csv;
+        EXPECT_EQ(csv, firstCsv);
+
+        frame->SetKind(TfraStatistic::skPower);
+        const QAbstractItemModel &power = frame->ShownModel();
+        ASSERT_EQ(power.rowCount(), 3); // the two entries and the closing row
+        EXPECT_EQ(power.index(1, 1).data().toString(), QLatin1String(c.kwh));
+        // The total grows with every day up to today: its form, not its value.
+        const QString total = frame->PowerKwhFooter().mid(5);
+        ASSERT_GT(total.size(), 4);
+        EXPECT_EQ(total.at(total.size() - 4), QLatin1Char(c.mark)) << total.toStdString();
+        EXPECT_EQ(total.count(QLatin1Char(c.mark)), 1) << total.toStdString();
+    }
+    SetProgramLocale(LanguageLocale(kLanguageGerman));
+    QLocale::setDefault(before);
 }
 
 TEST_F(StatisticTest, ColoursComeFromTheOptionsAndFallBackWhenUnreadable)
