@@ -6,6 +6,7 @@
 #include "exchange/dm_DataPump.h"
 #include "exchange/frm_ImportDatabase.h"
 #include "fy_AppTestSupport.h"
+#include "fy_ImportTestSource.h"
 #include "fy_TestDatabase.h"
 #include "texts/fy_ProgramTextList.h"
 #include "texts/fy_ProgramTexts.h"
@@ -62,29 +63,9 @@ QByteArray jpeg(int width, QRgb colour)
     return bytes;
 }
 
-QStringList rowsIn(const QString &path, const QString &sql)
-{
-    TfyConnectionParams p;
-    p.database = path;
-    TfyConnection connection(p);
-    connection.connect();
-    TfyTransaction t(connection);
-    TfyQuery q(connection, t);
-    q.setSql(sql);
-    QStringList list;
-    for (q.open(); !q.eof(); q.next()) {
-        QStringList fields;
-        for (int i = 0; i < q.fieldCount(); ++i)
-            fields << (q.field(i).isNull() ? QStringLiteral("<null>") : q.field(i).toString());
-        list << fields.join(QLatin1Char('|'));
-    }
-    list.sort();
-    return list;
-}
-
 int countIn(const QString &path, const QString &sql)
 {
-    const QStringList rows = rowsIn(path, sql);
+    const QStringList rows = SortedRowsIn(path, sql);
     return rows.isEmpty() ? 0 : rows.front().toInt();
 }
 
@@ -100,11 +81,12 @@ QString picturesSql(const char *article)
 /// How many rows the tables hold that an import of articles and expenses writes.
 QStringList tableCounts(const QString &path)
 {
-    return rowsIn(path,
-                  QStringLiteral("select (select count(*) from image), (select count(*) from article_image), "
-                                 "(select count(*) from selling), (select count(*) from species), "
-                                 "(select count(*) from article where content is not null), "
-                                 "(select count(*) from tanks) from rdb$database"));
+    return SortedRowsIn(
+        path,
+        QStringLiteral("select (select count(*) from image), (select count(*) from article_image), "
+                       "(select count(*) from selling), (select count(*) from species), "
+                       "(select count(*) from article where content is not null), "
+                       "(select count(*) from tanks) from rdb$database"));
 }
 
 } // namespace
@@ -118,9 +100,8 @@ protected:
     static void SetUpTestSuite()
     {
         sourceDir = new QTemporaryDir;
-        sourcePath = new QString(sourceDir->filePath(QStringLiteral("BILDER.FDB")));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(FY_DB_SHIPPED), *sourcePath));
-        QFile::setPermissions(*sourcePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        sourcePath = new QString(CopyBuilderDatabase(*sourceDir, QStringLiteral("BILDER.FDB")));
+        ASSERT_FALSE(sourcePath->isEmpty());
         TfyConnectionParams p;
         p.database = *sourcePath;
         TfyConnection connection(p);
@@ -219,7 +200,7 @@ TEST_F(DatabaseImportArticlesTest, ArticlesPicturesAndExpensesComeOverAsTicked)
     const QString stockPictures = picturesSql(kStockArticle);
     const QString deliveredPictures = picturesSql(deliveredArticle().toLatin1().constData());
     // The source's pictures less the damaged one, whose place as default the next one takes.
-    QStringList expectedSpecies = rowsIn(*sourcePath, speciesPictures);
+    QStringList expectedSpecies = SortedRowsIn(*sourcePath, speciesPictures);
     expectedSpecies.removeIf([](const QString &row) {
         return row.contains(QLatin1String("|1|"));
     });
@@ -228,7 +209,7 @@ TEST_F(DatabaseImportArticlesTest, ArticlesPicturesAndExpensesComeOverAsTicked)
         if (row.contains(QLatin1String("Seitenansicht")))
             row.replace(QLatin1String("|0|"), QLatin1String("|1|"));
     const QStringList expenses =
-        rowsIn(*sourcePath, QStringLiteral("select created, amount, cmt_id_txt from selling"));
+        SortedRowsIn(*sourcePath, QStringLiteral("select created, amount, cmt_id_txt from selling"));
     ASSERT_EQ(expenses.size(), 3);
 
     struct Case
@@ -257,21 +238,22 @@ TEST_F(DatabaseImportArticlesTest, ArticlesPicturesAndExpensesComeOverAsTicked)
             result = into.ImportDatabase(*sourcePath, c.flags, 2);
         }
         EXPECT_EQ(result.MissingPictures, c.library ? 1 : 0);
-        EXPECT_EQ(rowsIn(fresh.path(), speciesPictures), c.library ? expectedSpecies : QStringList());
-        EXPECT_EQ(rowsIn(fresh.path(), deliveredPictures),
-                  c.library ? rowsIn(*sourcePath, deliveredPictures) : QStringList());
-        EXPECT_EQ(rowsIn(fresh.path(), stockPictures),
-                  c.stock ? rowsIn(*sourcePath, stockPictures) : QStringList());
-        EXPECT_EQ(rowsIn(fresh.path(),
-                         QStringLiteral("select content from article where article_id = %1")
-                             .arg(QLatin1String(kSpeciesArticle))),
+        EXPECT_EQ(SortedRowsIn(fresh.path(), speciesPictures), c.library ? expectedSpecies : QStringList());
+        EXPECT_EQ(SortedRowsIn(fresh.path(), deliveredPictures),
+                  c.library ? SortedRowsIn(*sourcePath, deliveredPictures) : QStringList());
+        EXPECT_EQ(SortedRowsIn(fresh.path(), stockPictures),
+                  c.stock ? SortedRowsIn(*sourcePath, stockPictures) : QStringList());
+        EXPECT_EQ(SortedRowsIn(fresh.path(),
+                               QStringLiteral("select content from article where article_id = %1")
+                                   .arg(QLatin1String(kSpeciesArticle))),
                   c.library ? QStringList{QStringLiteral("<p>Ein bunter Fisch</p>")} : QStringList());
-        EXPECT_EQ(rowsIn(fresh.path(),
-                         QStringLiteral("select content from article where article_id = %1")
-                             .arg(QLatin1String(kStockArticle))),
+        EXPECT_EQ(SortedRowsIn(fresh.path(),
+                               QStringLiteral("select content from article where article_id = %1")
+                                   .arg(QLatin1String(kStockArticle))),
                   c.stock ? QStringList{QStringLiteral("<p>Meine Bildfische</p>")} : QStringList());
-        EXPECT_EQ(rowsIn(fresh.path(), QStringLiteral("select created, amount, cmt_id_txt from selling")),
-                  c.expenses ? expenses : QStringList());
+        EXPECT_EQ(
+            SortedRowsIn(fresh.path(), QStringLiteral("select created, amount, cmt_id_txt from selling")),
+            c.expenses ? expenses : QStringList());
         // A picture's file name is made from its new id, never taken from the other file.
         EXPECT_EQ(
             countIn(

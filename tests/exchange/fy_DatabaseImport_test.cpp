@@ -6,6 +6,7 @@
 #include "exchange/frm_ImportDatabase.h"
 #include "exchange/fy_ImportSource.h"
 #include "fy_AppTestSupport.h"
+#include "fy_ImportTestSource.h"
 #include "fy_TestDatabase.h"
 #include "texts/fy_ProgramTexts.h"
 
@@ -139,22 +140,6 @@ const std::map<int, std::vector<std::string>> kGroupsOfFlag = {
     {ifTasks, {"tasks"}},
 };
 
-QStringList rows(TfyConnection &connection, const QString &sql)
-{
-    TfyTransaction t(connection);
-    TfyQuery q(connection, t);
-    q.setSql(sql);
-    QStringList list;
-    for (q.open(); !q.eof(); q.next()) {
-        QStringList fields;
-        for (int i = 0; i < q.fieldCount(); ++i)
-            fields << (q.field(i).isNull() ? QStringLiteral("<null>") : q.field(i).toString());
-        list << fields.join(QLatin1Char('|'));
-    }
-    list.sort();
-    return list;
-}
-
 TFingerprint fingerprint(const QString &path)
 {
     TfyConnectionParams p;
@@ -163,7 +148,7 @@ TFingerprint fingerprint(const QString &path)
     connection.connect();
     TFingerprint print;
     for (const auto &[name, sql] : kGroups)
-        print[name] = rows(connection, QString::fromLatin1(sql)).join(QLatin1Char('\n')).toStdString();
+        print[name] = SortedRows(connection, QString::fromLatin1(sql)).join(QLatin1Char('\n')).toStdString();
     return print;
 }
 
@@ -174,7 +159,7 @@ QStringList wrongEventCounts(const QString &path)
     p.database = path;
     TfyConnection connection(p);
     connection.connect();
-    return rows(
+    return SortedRows(
         connection,
         QStringLiteral(
             "select 'day', e.tank_id, e.created from events e group by e.tank_id, e.created "
@@ -209,9 +194,8 @@ protected:
     static void SetUpTestSuite()
     {
         sourceDir = new QTemporaryDir;
-        sourcePath = new QString(sourceDir->filePath(QStringLiteral("ANDERE.FDB")));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(FY_DB_SHIPPED), *sourcePath));
-        QFile::setPermissions(*sourcePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        sourcePath = new QString(CopyBuilderDatabase(*sourceDir, QStringLiteral("ANDERE.FDB")));
+        ASSERT_FALSE(sourcePath->isEmpty());
         TfyConnectionParams p;
         p.database = *sourcePath;
         TfyConnection connection(p);
