@@ -10,6 +10,7 @@
 #include "db/fy_Transaction.h"
 #include "events/fy_EventTreeView.h"
 #include "fy_BenchDatabase.h"
+#include "fy_BenchFigures.h"
 #include "stock/fy_StockTreeView.h"
 #include "texts/fy_ProgramTexts.h"
 
@@ -335,15 +336,6 @@ void expandCase(benchmark::State &state, TTree tree, int years, bool measurement
     }
 }
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 double fastest(const std::vector<double> &values)
 {
     return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
@@ -361,7 +353,7 @@ void printSummary()
     for (const auto &[name, values] : b.samples) {
         std::printf("  %-24s %9.2f ms  (%zu runs, %.2f .. %.2f)  rows read %d",
                     name.c_str(),
-                    median(values) * 1000,
+                    BenchMedian(values) * 1000,
                     values.size(),
                     fastest(values) * 1000,
                     *std::max_element(values.begin(), values.end()) * 1000,
@@ -377,7 +369,8 @@ void printSummary()
             const auto ten = b.samples.find(caseName(what, tree, 10));
             if (one == b.samples.end() || ten == b.samples.end())
                 continue;
-            const double byMedian = median(one->second) > 0 ? median(ten->second) / median(one->second) : 0;
+            const double byMedian =
+                BenchMedian(one->second) > 0 ? BenchMedian(ten->second) / BenchMedian(one->second) : 0;
             const double byFastest =
                 fastest(one->second) > 0 ? fastest(ten->second) / fastest(one->second) : 0;
             std::printf("  %-20s %5.2f (%5.2f)",
@@ -391,13 +384,6 @@ void printSummary()
             std::printf("\n");
         }
     }
-}
-
-int runs(const char *variable, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(variable, &ok);
-    return ok && value > 0 ? value : fallback;
 }
 
 } // namespace
@@ -430,8 +416,8 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
 
-    const int openRuns = runs("FY_BENCH_OPEN_RUNS", 9);
-    const int expandRuns = runs("FY_BENCH_EXPAND_RUNS", 5);
+    const int openRuns = BenchRuns("FY_BENCH_OPEN_RUNS", 9);
+    const int expandRuns = BenchRuns("FY_BENCH_EXPAND_RUNS", 5);
     auto add = [](const std::string &name, auto &&fn, int repetitions) {
         benchmark::RegisterBenchmark(name.c_str(), fn)
             ->UseManualTime()

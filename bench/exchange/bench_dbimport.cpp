@@ -11,6 +11,7 @@
 #include "db/fy_Transaction.h"
 #include "exchange/dm_DataPump.h"
 #include "fy_BenchDatabase.h"
+#include "fy_BenchFigures.h"
 
 #include <QDir>
 #include <QFile>
@@ -221,20 +222,6 @@ void backupAndRestore(benchmark::State &state)
     }
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-int runs()
-{
-    bool ok = false;
-    const int n = qEnvironmentVariableIntValue("FY_BENCH_IMPORT_RUNS", &ok);
-    return ok && n > 0 ? n : 3;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -268,7 +255,7 @@ int main(int argc, char **argv)
     for (const auto &[name, function] : benches)
         benchmark::RegisterBenchmark(name, function)
             ->Iterations(1)
-            ->Repetitions(runs())
+            ->Repetitions(BenchRuns("FY_BENCH_IMPORT_RUNS", 3))
             ->UseRealTime()
             ->Unit(benchmark::kMillisecond);
     try {
@@ -279,8 +266,8 @@ int main(int argc, char **argv)
     }
     benchmark::Shutdown();
     if (!g_figures.import.empty() && !g_figures.gbak.empty()) {
-        const double import = median(g_figures.import);
-        const double copy = median(g_figures.gbak);
+        const double import = BenchMedian(g_figures.import);
+        const double copy = BenchMedian(g_figures.gbak);
         std::printf("\nimport of everything: median %.2f s; gbak backup and restore: median %.2f s; "
                     "ratio %.2f, goal at most %.0f%s\n",
                     import,
@@ -288,8 +275,8 @@ int main(int argc, char **argv)
                     import / copy,
                     kGoalRatio,
                     import / copy <= kGoalRatio ? "" : "  OVER THE GOAL");
-        const double importCpu = median(g_figures.importCpu);
-        const double copyCpu = median(g_figures.gbakCpu);
+        const double importCpu = BenchMedian(g_figures.importCpu);
+        const double copyCpu = BenchMedian(g_figures.gbakCpu);
         std::printf("CPU: import %.2f s, gbak %.2f s, ratio %.2f\n", importCpu, copyCpu, importCpu / copyCpu);
     }
     return 0;

@@ -7,6 +7,7 @@
 #include "db/fy_Query.h"
 #include "db/fy_Transaction.h"
 #include "exchange/dm_DataPump.h"
+#include "fy_BenchFigures.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,20 +78,6 @@ void demoFirstStart(benchmark::State &state)
     state.counters["events"] = events;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-int runs()
-{
-    bool ok = false;
-    const int n = qEnvironmentVariableIntValue("FY_BENCH_DEMO_RUNS", &ok);
-    return ok && n > 0 ? n : 10;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -105,7 +92,7 @@ int main(int argc, char **argv)
         return 1;
     benchmark::RegisterBenchmark("demo/first-start", demoFirstStart)
         ->Iterations(1)
-        ->Repetitions(runs())
+        ->Repetitions(BenchRuns("FY_BENCH_DEMO_RUNS", 10))
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
     try {
@@ -117,7 +104,7 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
     if (!g_seconds.empty()) {
         const auto [low, high] = std::minmax_element(g_seconds.begin(), g_seconds.end());
-        const double m = median(g_seconds);
+        const double m = BenchMedian(g_seconds);
         std::printf("\ndemonstration load, %zu runs: median %.0f ms, fastest %.0f ms, slowest %.0f ms; "
                     "goal under %.0f ms%s\n",
                     g_seconds.size(),

@@ -10,6 +10,7 @@
 #include "db/fy_Query.h"
 #include "db/fy_Script.h"
 #include "db/fy_Transaction.h"
+#include "fy_BenchFigures.h"
 #include "trees/FinnDBTreeView.h"
 
 #include <QAbstractItemModel>
@@ -389,36 +390,27 @@ void expandCase(benchmark::State &state, bool toEnd)
     }
 }
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 void printSummary()
 {
     const auto &s = g_bench->samples;
     const auto &cpu = g_bench->cpuSamples;
     auto ms = [&](const char *name) {
         const auto it = s.find(name);
-        return it == s.end() ? 0.0 : median(it->second) * 1000;
+        return it == s.end() ? 0.0 : BenchMedian(it->second) * 1000;
     };
     auto cpuMs = [&](const char *name) {
         const auto it = cpu.find(name);
-        return it == cpu.end() ? 0.0 : median(it->second) * 1000;
+        return it == cpu.end() ? 0.0 : BenchMedian(it->second) * 1000;
     };
     std::printf("\nMedians (wall time; CPU time of the thread):\n");
     for (const auto &[name, values] : s)
         std::printf("  %-20s %9.2f ms  (%zu runs, %.2f .. %.2f)  CPU %8.2f ms\n",
                     name.c_str(),
-                    median(values) * 1000,
+                    BenchMedian(values) * 1000,
                     values.size(),
                     *std::min_element(values.begin(), values.end()) * 1000,
                     *std::max_element(values.begin(), values.end()) * 1000,
-                    median(cpu.at(name)) * 1000);
+                    BenchMedian(cpu.at(name)) * 1000);
     auto fastest = [&](const char *name) {
         const auto it = s.find(name);
         return it == s.end() || it->second.empty()
@@ -457,13 +449,6 @@ void printSummary()
                 g_bench->loadedKb);
 }
 
-int runs(const char *variable, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(variable, &ok);
-    return ok && value > 0 ? value : fallback;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -487,8 +472,8 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
 
-    const int openRuns = runs("FY_BENCH_OPEN_RUNS", 15);
-    const int endRuns = runs("FY_BENCH_END_RUNS", 5);
+    const int openRuns = BenchRuns("FY_BENCH_OPEN_RUNS", 15);
+    const int endRuns = BenchRuns("FY_BENCH_END_RUNS", 5);
     auto add = [](const char *name, auto &&fn, int repetitions) {
         benchmark::RegisterBenchmark(name, fn)
             ->UseManualTime()
