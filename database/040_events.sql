@@ -630,6 +630,18 @@ begin
     suspend;
 end^
 
+/* What an event is found by: its own title, comment and caption, and a keeper's type's title. */
+create function fn_eventsearchtext (type_id integer, own_title varchar(255), comment varchar(255),
+                                    caption varchar(255), type_title varchar(255))
+returns varchar(2770)
+as
+begin
+    if (type_id >= 5000) then
+        return fn_searchjoin(null, own_title, comment, caption) || ascii_char(1)
+               || replace(type_title, ascii_char(1), ' ');
+    return fn_searchjoin(null, own_title, comment, caption);
+end^
+
 /* Writes the search row of one event again from the event and its caption; drops it when the event is gone. */
 create procedure sp_seteventsearch (event_id integer)
 as
@@ -654,9 +666,7 @@ begin
         exit;
     end
     select c.caption from sp_geteventcaption(:event_id) c into :caption;
-    txt = fn_searchjoin(null, own_title, comment, caption);
-    if (type_id >= 5000) then
-        txt = txt || ascii_char(1) || replace(type_title, ascii_char(1), ' ');
+    txt = fn_eventsearchtext(type_id, own_title, comment, caption, type_title);
     update or insert into event_search (event_id, tank_id, created, txt_upper)
     values (:event_id, :tank_id, :created, upper(:txt))
     matching (event_id);
@@ -684,7 +694,8 @@ begin
         delete from event_search x where x.event_id = old.event_id;
         delete from event_search_forms x where x.event_id = old.event_id;
     end
-    else
+    /* The database import writes the rows of the diary it brings in one pass (ImportSearchLater). */
+    else if (updating or rdb$get_context('USER_TRANSACTION', 'ImportSearchLater') is null) then
         execute procedure sp_seteventsearch(new.event_id);
 end^
 
@@ -693,32 +704,36 @@ create trigger event_disease_outbreak_search for event_disease_outbreak
 active after insert or update or delete position 10
 as
 begin
-    execute procedure sp_seteventpartsearch(iif(deleting, null, new.event_id),
-                                            iif(inserting, null, old.event_id));
+    if (not inserting or rdb$get_context('USER_TRANSACTION', 'ImportSearchLater') is null) then
+        execute procedure sp_seteventpartsearch(iif(deleting, null, new.event_id),
+                                                iif(inserting, null, old.event_id));
 end^
 
 create trigger event_water_additions_search for event_water_additions
 active after insert or update or delete position 10
 as
 begin
-    execute procedure sp_seteventpartsearch(iif(deleting, null, new.event_id),
-                                            iif(inserting, null, old.event_id));
+    if (not inserting or rdb$get_context('USER_TRANSACTION', 'ImportSearchLater') is null) then
+        execute procedure sp_seteventpartsearch(iif(deleting, null, new.event_id),
+                                                iif(inserting, null, old.event_id));
 end^
 
 create trigger event_filter_cleaning_search for event_filter_cleaning
 active after insert or update or delete position 10
 as
 begin
-    execute procedure sp_seteventpartsearch(iif(deleting, null, new.event_id),
-                                            iif(inserting, null, old.event_id));
+    if (not inserting or rdb$get_context('USER_TRANSACTION', 'ImportSearchLater') is null) then
+        execute procedure sp_seteventpartsearch(iif(deleting, null, new.event_id),
+                                                iif(inserting, null, old.event_id));
 end^
 
 create trigger event_water_changed_search for event_water_changed
 active after insert or update or delete position 10
 as
 begin
-    execute procedure sp_seteventpartsearch(iif(deleting, null, new.event_id),
-                                            iif(inserting, null, old.event_id));
+    if (not inserting or rdb$get_context('USER_TRANSACTION', 'ImportSearchLater') is null) then
+        execute procedure sp_seteventpartsearch(iif(deleting, null, new.event_id),
+                                                iif(inserting, null, old.event_id));
 end^
 
 create trigger filters_search_au for filters

@@ -917,6 +917,37 @@ begin
 end^
 
 /*
+ * The search rows of the diary this import brought, written once its events and their parts are in:
+ * the triggers would write each of them again for every part (ImportSearchLater).
+ */
+create procedure sp_imp_searchevents
+as
+declare variable event_id integer;
+declare variable tank_id integer;
+declare variable created date;
+declare variable txt varchar(2770);
+declare variable words varchar(2778);
+begin
+    rdb$set_context('USER_TRANSACTION', 'ImportSearchLater', null);
+    for select e.event_id, e.tank_id, e.created,
+               fn_eventsearchtext(e.event_type_id, e.title, e.comment, c.caption, t.title_id_txt)
+          from import i
+               join events e on e.tank_id = i.dst_id
+               join event_type t on t.type_id = e.event_type_id
+               left join sp_geteventcaption(e.event_id) c on 1 = 1
+         where i.kind = 12 and i.is_new = 1 and e.event_type_id not in (1, 2)
+          into :event_id, :tank_id, :created, :txt
+    do
+    begin
+        words = fn_searchwordsof(txt);
+        insert into event_search (event_id, tank_id, created, txt_upper)
+        values (:event_id, :tank_id, :created, upper(:txt));
+        insert into event_search_forms (event_id, txt, words, words_upper)
+        values (:event_id, :txt, :words, upper(:words));
+    end
+end^
+
+/*
  * The diary of the tanks this import created: every event but the stock changes, which come with
  * the stock, with the rows that carry its details.
  */
@@ -961,6 +992,7 @@ declare variable new_type integer;
 begin
     src = db;
     rdb$set_context('USER_TRANSACTION', 'ImportCountsLater', '1');
+    rdb$set_context('USER_TRANSACTION', 'ImportSearchLater', '1');
     for execute statement 'select e.tank_id, e.event_type_id, e.title, e.comment, e.created, a.content,
                                   d.name, c.filter_id, w.volume, x.name, iif(u.event_id is null, 0, 1),
                                   iif(m.event_id is null, 0, 1), m.ph, m.gh, m.kh, m.nh3, m.t, m.cl, m.fe,
@@ -1021,6 +1053,7 @@ begin
         end
     end
     execute procedure sp_imp_countevents;
+    execute procedure sp_imp_searchevents;
 end^
 
 /*
