@@ -4,6 +4,7 @@
 #include "content/fy_HtmlCleaner.h"
 #include "core/fy_Error.h"
 #include "core/fy_WaitCursor.h"
+#include "db/fy_Connection.h"
 #include "fy_ImportSource.h"
 #include "fy_StockInventoryAdapter.h"
 #include "fy_StockInventoryWriter.h"
@@ -170,8 +171,13 @@ TSourceVersion TdmDataPump::CheckSourceVersion(const QString &path, const QStrin
         version.Result = 7;
         return version;
     case importsource::TFileState::InUse:
-        version.Result = 5;
-        return version;
+        // A server holds its databases open, the keeper's own among them; whether the file is that
+        // one or another the server can read, only the server can say.
+        if (TfyConnection::IsLocalDatabase(own)) {
+            version.Result = 5;
+            return version;
+        }
+        break;
     case importsource::TFileState::NotDatabase:
         version.Result = 3;
         return version;
