@@ -228,13 +228,35 @@ void TfySpeciesTreeView::ShowNode(TfyVtNode *Node)
     SelectAndShowNode(Node);
 }
 
+QString TfySpeciesTreeView::speciesComment(const rSpeciesData &rec)
+{
+    if (!DB() || !TR())
+        return {};
+    if (!m_commentQuery) {
+        m_commentQuery = std::make_unique<TfyQuery>(*DB(), *TR(), QStringLiteral("qrySpeciesComment"));
+        m_commentQuery->setSql(QStringLiteral("select s.comment\n"
+                                              "  from species s\n"
+                                              " where s.kingdom_id = :kingdom_id\n"
+                                              "   and s.family_id = :family_id\n"
+                                              "   and s.genus_id = :genus_id\n"
+                                              "   and s.species_id = :species_id"));
+    }
+    m_commentQuery->setParam(QStringLiteral("kingdom_id"), rec.KingdomId);
+    m_commentQuery->setParam(QStringLiteral("family_id"), rec.FamilyId);
+    m_commentQuery->setParam(QStringLiteral("genus_id"), rec.GenusId);
+    m_commentQuery->setParam(QStringLiteral("species_id"), rec.SpeciesId);
+    TfyCloseGuard closer(*m_commentQuery);
+    m_commentQuery->open();
+    return m_commentQuery->eof() ? QString() : m_commentQuery->field(0).toString();
+}
+
 QString TfySpeciesTreeView::NodeHint(TfyVtNode *Node)
 {
     if (!Node || Node->IsRoot() || !Node->Data() || !Node->Loaded())
         return {};
     const rSpeciesData &rec = RecOf(Node);
     const QString title = rec.Title.trimmed().toHtmlEscaped();
-    QString comment = rec.Comment.trimmed();
+    QString comment = (rec.SpeciesId > 0 ? speciesComment(rec) : rec.Comment).trimmed();
     const qsizetype amp = comment.indexOf(QLatin1Char('&'));
     if (amp >= 0)
         comment.insert(amp, QLatin1Char('&'));
@@ -380,7 +402,9 @@ void TfySpeciesTreeView::readRow(rSpeciesData &rec, TfyQuery &query)
     rec.Latin = query.field(QStringLiteral("LATIN")).toString();
     rec.ParentSpeciesId = query.field(QStringLiteral("PARENT_SPECIES_ID")).toInt();
     rec.Title = query.field(QStringLiteral("TITLE")).toString();
-    rec.Comment = query.field(QStringLiteral("COMMENT")).toString();
+    // Thousands of species share a genus: their comments are read when a hint shows one.
+    if (rec.SpeciesId == 0)
+        rec.Comment = query.field(QStringLiteral("COMMENT")).toString();
     rec.ChildCount = query.field(QStringLiteral("CHILDCOUNT")).toInt();
     rec.ArticleId = query.field(QStringLiteral("ARTICLE_ID")).toInt();
 }

@@ -113,6 +113,7 @@ private:
 
     int filtered() const;
     static void readRow(rSpeciesData &rec, TfyQuery &query);
+    QString speciesComment(const rSpeciesData &rec);
     TfyVtNode *findChild(TfyVtNode *parent, int familyId, int genusId, int speciesId);
 
     int m_kingdom = 0;
@@ -121,4 +122,5 @@ private:
     QString m_backgroundName;
     QPixmap m_background;
     std::unique_ptr<TfyQuery> m_synonymQuery; // made on first use, on the tree's connection
+    std::unique_ptr<TfyQuery> m_commentQuery; // likewise
 };

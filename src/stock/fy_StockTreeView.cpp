@@ -244,7 +244,6 @@ void TfyStockTreeView::readRow(rStockData &rec, TfyQuery &query) const
     bool numbered = false;
     const int number = title.trimmed().toInt(&numbered);
     rec.Title = kingdomRow && numbered ? GetProgramText(number) : title;
-    rec.Comment = query.field(QStringLiteral("SPECIES_COMMENT")).toString();
     rec.Count = query.field(QStringLiteral("CNT")).toInt();
     rec.ChildCount = query.field(QStringLiteral("CHILDCOUNT")).toInt();
 }
