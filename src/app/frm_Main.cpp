@@ -7,6 +7,7 @@
 #include "app/fy_DataModules.h"
 #include "app/fy_MainWidgets.h"
 #include "content/dm_Content.h"
+#include "core/fy_HeapTrim.h"
 #include "core/fy_ProgramMessage.h"
 #include "db/dm_FinnDB.h"
 #include "db/fy_Connection.h"
@@ -400,6 +401,7 @@ bool TfrmMain::Startup()
     RebuildUserEventMenu();
     m_started = true;
     PostAppMsg(FYM_APPSTARTED, 0, 0);
+    RequestHeapTrim(); // reading the language pack and building the window left much behind
     return true;
 }
 

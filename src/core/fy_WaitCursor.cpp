@@ -1,5 +1,7 @@
 #include "fy_WaitCursor.h"
 
+#include "fy_HeapTrim.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 
@@ -12,6 +14,9 @@ TfyWaitCursor::TfyWaitCursor()
 
 TfyWaitCursor::~TfyWaitCursor()
 {
-    if (m_active)
-        QGuiApplication::restoreOverrideCursor();
+    if (!m_active)
+        return;
+    QGuiApplication::restoreOverrideCursor();
+    if (!QGuiApplication::overrideCursor())
+        RequestHeapTrim(); // the long work is over: what it freed goes back
 }
