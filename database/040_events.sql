@@ -131,6 +131,21 @@ create table event_search_forms (
 /* The search lists the newest first and stops nowhere: it walks this index, never sorts. */
 create descending index event_search_tank_day on event_search (tank_id, created, event_id);
 
+/*
+ * The upper-cased search texts of one day of a tank joined into one, so that a search passes over a
+ * day that cannot hold a hit without reading its events: a tank's ten years are a tenth as many rows.
+ * It only narrows the search; the events of a day it lets through are compared one by one, so a row
+ * that still holds the text of an event gone or moved costs time, never a hit. Null where the texts
+ * are too long to join: such a day is always looked into.
+ */
+create table event_search_day (
+    tank_id   integer not null,
+    created   date not null,
+    txt_upper varchar(8000),
+    constraint xpkevent_search_day primary key (tank_id, created)
+);
+create descending index event_search_day_desc on event_search_day (tank_id, created);
+
 /* A keeper's own event: the type and the title of the event row say everything; this row marks it. */
 create table event_user (
     event_id integer not null,
@@ -642,6 +657,37 @@ begin
     return fn_searchjoin(null, own_title, comment, caption);
 end^
 
+/* Joins the search rows of a tank's day again; drops the day's row when no event is left on it. */
+create procedure sp_seteventsearchday (tank_id integer, created date)
+as
+declare variable txt varchar(8000) = '';
+declare variable part varchar(1024);
+declare variable n integer = 0;
+declare variable too_long smallint = 0;
+begin
+    if (tank_id is null or created is null) then
+        exit;
+    for select x.txt_upper
+          from event_search x
+         where x.tank_id = :tank_id and x.created = :created
+         order by x.tank_id desc, x.created desc, x.event_id desc
+          into :part
+    do
+    begin
+        n = n + 1;
+        if (too_long = 0 and char_length(txt) + char_length(coalesce(part, '')) + 1 > 8000) then
+            too_long = 1;
+        if (too_long = 0) then
+            txt = txt || ascii_char(2) || coalesce(part, '');
+    end
+    if (n = 0) then
+        delete from event_search_day d where d.tank_id = :tank_id and d.created = :created;
+    else
+        update or insert into event_search_day (tank_id, created, txt_upper)
+        values (:tank_id, :created, iif(:too_long = 1, null, :txt))
+        matching (tank_id, created);
+end^
+
 /* Writes the search row of one event again from the event and its caption; drops it when the event is gone. */
 create procedure sp_seteventsearch (event_id integer)
 as
@@ -673,6 +719,7 @@ begin
     update or insert into event_search_forms (event_id, txt, words, words_upper)
     values (:event_id, :txt, fn_searchwordsof(:txt), upper(fn_searchwordsof(:txt)))
     matching (event_id);
+    execute procedure sp_seteventsearchday(:tank_id, :created);
 end^
 
 /* A part of an event changed: the event it now belongs to and the one it left (either may be null). */
@@ -693,10 +740,15 @@ begin
     begin
         delete from event_search x where x.event_id = old.event_id;
         delete from event_search_forms x where x.event_id = old.event_id;
+        execute procedure sp_seteventsearchday(old.tank_id, old.created);
     end
     /* The database import writes the rows of the diary it brings in one pass (ImportSearchLater). */
     else if (updating or rdb$get_context('USER_TRANSACTION', 'ImportSearchLater') is null) then
+    begin
         execute procedure sp_seteventsearch(new.event_id);
+        if (updating and (old.tank_id <> new.tank_id or old.created <> new.created)) then
+            execute procedure sp_seteventsearchday(old.tank_id, old.created);
+    end
 end^
 
 /* The parts of an event that its caption names. */
@@ -775,6 +827,8 @@ declare variable own_title varchar(255);
 declare variable type_title varchar(255);
 declare variable mode smallint;
 declare variable p varchar(259);
+declare variable day_p varchar(259);
+declare variable search_day date;
 begin
     if (pattern is null or pattern = '') then
         exit;
@@ -783,9 +837,20 @@ begin
                   when 1 then pattern
                   when 2 then ' ' || trim(upper(pattern)) || ' '
                   else ' ' || trim(pattern) || ' ' end;
+    /* Text that holds the pattern holds it upper-cased; a whole word may span punctuation the
+       joined day keeps, so whole-word searches look into every day. */
+    day_p = upper(pattern);
+    for select d.created
+          from event_search_day d
+         where d.tank_id = :tank_id
+           and (:mode >= 2 or d.txt_upper is null or position(:day_p in d.txt_upper) > 0)
+         order by d.tank_id desc, d.created desc
+          into :search_day
+    do
     for select x.event_id
           from event_search x
          where x.tank_id = :tank_id
+           and x.created = :search_day
            and ((:mode = 0 and position(:p in x.txt_upper) > 0)
                 or (:mode <> 0
                     and exists (select 1

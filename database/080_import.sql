@@ -927,6 +927,10 @@ declare variable tank_id integer;
 declare variable created date;
 declare variable txt varchar(2770);
 declare variable words varchar(2778);
+declare variable part varchar(1024);
+declare variable search_day date;
+declare variable day_txt varchar(8000);
+declare variable too_long smallint;
 begin
     rdb$set_context('USER_TRANSACTION', 'ImportSearchLater', null);
     for select e.event_id, e.tank_id, e.created,
@@ -944,6 +948,36 @@ begin
         values (:event_id, :tank_id, :created, upper(:txt));
         insert into event_search_forms (event_id, txt, words, words_upper)
         values (:event_id, :txt, :words, upper(:words));
+    end
+    /* The days joined in one walk down each new tank's rows, as sp_seteventsearchday joins one. */
+    for select i.dst_id from import i where i.kind = 12 and i.is_new = 1 into :tank_id
+    do
+    begin
+        search_day = null;
+        for select x.created, x.txt_upper
+              from event_search x
+             where x.tank_id = :tank_id
+             order by x.tank_id desc, x.created desc, x.event_id desc
+              into :created, :part
+        do
+        begin
+            if (search_day is distinct from created) then
+            begin
+                if (search_day is not null) then
+                    insert into event_search_day (tank_id, created, txt_upper)
+                    values (:tank_id, :search_day, iif(:too_long = 1, null, :day_txt));
+                search_day = created;
+                day_txt = '';
+                too_long = 0;
+            end
+            if (too_long = 0 and char_length(day_txt) + char_length(coalesce(part, '')) + 1 > 8000) then
+                too_long = 1;
+            if (too_long = 0) then
+                day_txt = day_txt || ascii_char(2) || coalesce(part, '');
+        end
+        if (search_day is not null) then
+            insert into event_search_day (tank_id, created, txt_upper)
+            values (:tank_id, :search_day, iif(:too_long = 1, null, :day_txt));
     end
 end^
 

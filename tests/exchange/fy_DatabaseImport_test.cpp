@@ -154,8 +154,9 @@ TFingerprint fingerprint(const QString &path)
     return print;
 }
 
-/// Day, type and tank counts that disagree with the events they count; empty when all agree.
-QStringList wrongEventCounts(const QString &path)
+/// Day, type and tank counts and the search's day rows that disagree with the events they sum up;
+/// empty when all agree.
+QStringList wrongEventSummaries(const QString &path)
 {
     TfyConnectionParams p;
     p.database = path;
@@ -176,7 +177,12 @@ QStringList wrongEventCounts(const QString &path)
             "e.created) from events e where e.tank_id = t.tank_id) is distinct from coalesce((select "
             "c.day_count from event_tank_count c where c.tank_id = t.tank_id), 0) or (select "
             "count(distinct e.event_type_id) from events e where e.tank_id = t.tank_id) is distinct "
-            "from coalesce((select c.type_count from event_tank_count c where c.tank_id = t.tank_id), 0)"));
+            "from coalesce((select c.type_count from event_tank_count c where c.tank_id = t.tank_id), 0) "
+            "union all select 'search day', x.tank_id, x.created from event_search x where not exists "
+            "(select 1 from event_search_day d where d.tank_id = x.tank_id and d.created = x.created and "
+            "(d.txt_upper is null or position(x.txt_upper in d.txt_upper) > 0)) "
+            "union all select 'empty search day', d.tank_id, d.created from event_search_day d where not "
+            "exists (select 1 from event_search x where x.tank_id = d.tank_id and x.created = d.created)"));
 }
 
 QByteArray fileHash(const QString &path)
@@ -292,7 +298,7 @@ TEST_F(DatabaseImportTest, EveryTickedKindIsCopiedAndNothingElse)
                 SCOPED_TRACE(group);
                 EXPECT_EQ(after.at(group), (c.taken & flag) ? sourcePrint->at(group) : empty.at(group));
             }
-        EXPECT_EQ(wrongEventCounts(fresh.path()), QStringList());
+        EXPECT_EQ(wrongEventSummaries(fresh.path()), QStringList());
     }
 }
 
@@ -305,7 +311,7 @@ TEST_F(DatabaseImportTest, ASecondImportDoublesNothing)
 
     pump->ImportDatabase(*sourcePath, 31, 2);
     EXPECT_EQ(fingerprint(target.path()), once);
-    EXPECT_EQ(wrongEventCounts(target.path()), QStringList());
+    EXPECT_EQ(wrongEventSummaries(target.path()), QStringList());
 }
 
 TEST_F(DatabaseImportTest, AFailingStepLeavesTheDatabaseAsItWas)

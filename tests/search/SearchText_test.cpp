@@ -169,6 +169,13 @@ begin
 end^
 set term ; ^)")
                   .arg(tank));
+    // A day whose texts are too long to join into one is still searched, event by event.
+    for (int i = 0; i < 11; ++i)
+        newEvent(etDiseaseOutbreak,
+                 QDate(2024, 5, 7),
+                 QString(240, QLatin1Char('k')) + (i == 5 ? QStringLiteral(" Pünktchen") : QString()),
+                 QString(250, QLatin1Char('t')));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from event_search_day where txt_upper is null")), 1);
     expectEventsAsFieldByField("written");
 
     // Every table the caption is read from changes; each search row follows.
@@ -202,6 +209,15 @@ set term ; ^)")
         count(QStringLiteral("select count(*) from events e where not exists (select 1 from event_search x "
                              "where x.event_id = e.event_id)")),
         0);
+    // Every day row holds the text of each of its events, and no day is left without events.
+    EXPECT_EQ(count(QStringLiteral(
+                  "select count(*) from event_search x where not exists (select 1 from event_search_day d "
+                  "where d.tank_id = x.tank_id and d.created = x.created and (d.txt_upper is null or "
+                  "position(x.txt_upper in d.txt_upper) > 0))")),
+              0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from event_search_day d where not exists (select 1 from "
+                                   "event_search x where x.tank_id = d.tank_id and x.created = d.created)")),
+              0);
 }
 
 TEST_F(SearchTextTest, SpeciesFindWhatEveryFieldSaysAfterEveryChange)
