@@ -72,11 +72,18 @@ TdmMessages::TdmMessages(QObject *parent)
     : QObject(parent)
 {
     setObjectName(QStringLiteral("dmMessages"));
-    QStyle *style = QApplication::style();
-    imlButtons.reserve(qsizetype(kImageSources.size()));
-    for (const ImageSource &source : kImageSources)
-        imlButtons.append(
-            QIcon::fromTheme(QLatin1String(source.themeName), style->standardIcon(source.fallback)));
+}
+
+const QList<QIcon> &TdmMessages::images() const
+{
+    if (imlButtons.isEmpty()) {
+        QStyle *style = QApplication::style();
+        imlButtons.reserve(qsizetype(kImageSources.size()));
+        for (const ImageSource &source : kImageSources)
+            imlButtons.append(
+                QIcon::fromTheme(QLatin1String(source.themeName), style->standardIcon(source.fallback)));
+    }
+    return imlButtons;
 }
 
 TdmMessages::~TdmMessages() = default;
@@ -93,7 +100,8 @@ const TRecBtnInfo &TdmMessages::buttonInfo(TfyMsgDlgBtn button)
 
 QIcon TdmMessages::image(int index) const
 {
-    if (index < 0 || index >= imlButtons.size())
+    const QList<QIcon> &list = images();
+    if (index < 0 || index >= list.size())
         return {};
-    return imlButtons.at(index);
+    return list.at(index);
 }

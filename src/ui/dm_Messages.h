@@ -39,10 +39,11 @@ public:
     static const TRecBtnInfo &buttonInfo(TfyMsgDlgBtn button);
 
     /// The 23 button images, by image index.
-    const QList<QIcon> &images() const { return imlButtons; }
+    const QList<QIcon> &images() const;
     /// One button image; a null icon for an index outside the list.
     QIcon image(int index) const;
 
 private:
-    QList<QIcon> imlButtons;
+    // Looked up on the first message, not while the program starts.
+    mutable QList<QIcon> imlButtons;
 };

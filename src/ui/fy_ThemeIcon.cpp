@@ -1,14 +1,19 @@
 #include "fy_ThemeIcon.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QStandardPaths>
 #include <QStyle>
 
-/// Icons come from the freedesktop icon theme; without a desktop session Qt knows no theme, so
-/// the installed Adwaita theme is named, and the style's own icons stand in for missing ones.
-QIcon ThemeIcon(const char *name, int fallback)
+#include <algorithm>
+
+namespace {
+
+/// Without a desktop session Qt knows no theme: the installed Adwaita theme is named.
+void prepareTheme()
 {
     static const bool themeReady = [] {
         if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
@@ -23,26 +28,86 @@ QIcon ThemeIcon(const char *name, int fallback)
         return true;
     }();
     Q_UNUSED(themeReady);
-    const QIcon fallbackIcon = fallback >= 0 && qApp
-                                   ? QApplication::style()->standardIcon(QStyle::StandardPixmap(fallback))
-                                   : QIcon();
-    const QIcon icon = QIcon::fromTheme(QString::fromLatin1(name), fallbackIcon);
-    // Theme icons of one nominal size differ in their real size; square canvases keep the ribbon's
-    // captions on one line.
-    QIcon square;
-    for (const int size : {16, 24, 32}) {
-        const QPixmap pixmap = icon.pixmap(QSize(size, size));
-        if (pixmap.isNull())
-            continue;
-        QPixmap canvas(size, size);
-        canvas.fill(Qt::transparent);
-        QPainter painter(&canvas);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QSize fitted = pixmap.size().scaled(size, size, Qt::KeepAspectRatio);
-        painter.drawPixmap(QRect(QPoint((size - fitted.width()) / 2, (size - fitted.height()) / 2), fitted),
-                           pixmap);
-        painter.end();
-        square.addPixmap(canvas);
+}
+
+/// A theme icon drawn centred on a square canvas. Theme icons of one nominal size differ in their
+/// real size; square canvases keep the ribbon's captions on one line. The theme is looked up and
+/// each size drawn only when it is shown: the program has a hundred commands and shows a few.
+class TSquareIconEngine : public QIconEngine
+{
+public:
+    TSquareIconEngine(QString name, int fallback)
+        : m_name(std::move(name))
+        , m_fallback(fallback)
+    {
     }
-    return square.isNull() ? icon : square;
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        const quint64 key = (quint64(side) << 8) | (quint64(mode) << 4) | quint64(state);
+        if (const auto cached = m_pixmaps.constFind(key); cached != m_pixmaps.constEnd())
+            return *cached;
+        const QPixmap drawn = source().pixmap(QSize(side, side), mode, state);
+        QPixmap canvas(side, side);
+        canvas.fill(Qt::transparent);
+        if (!drawn.isNull()) {
+            QPainter painter(&canvas);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            const QSize fitted = drawn.size().scaled(side, side, Qt::KeepAspectRatio);
+            painter.drawPixmap(
+                QRect(QPoint((side - fitted.width()) / 2, (side - fitted.height()) / 2), fitted), drawn);
+        }
+        m_pixmaps.insert(key, canvas);
+        return canvas;
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32)};
+    }
+
+    bool isNull() override { return source().isNull(); }
+    QString iconName() override { return m_name; }
+    QString key() const override { return QStringLiteral("TSquareIconEngine"); }
+    QIconEngine *clone() const override { return new TSquareIconEngine(m_name, m_fallback); }
+
+private:
+    const QIcon &source()
+    {
+        if (!m_looked) {
+            m_looked = true;
+            prepareTheme();
+            const QIcon fallback =
+                m_fallback >= 0 && qApp
+                    ? QApplication::style()->standardIcon(QStyle::StandardPixmap(m_fallback))
+                    : QIcon();
+            m_source = QIcon::fromTheme(m_name, fallback);
+        }
+        return m_source;
+    }
+
+    QString m_name;
+    int m_fallback;
+    bool m_looked = false;
+    QIcon m_source;
+    QHash<quint64, QPixmap> m_pixmaps;
+};
+
+} // namespace
+
+QIcon ThemeIcon(const char *name, int fallback)
+{
+    return QIcon(new TSquareIconEngine(QString::fromLatin1(name), fallback));
 }
