@@ -657,13 +657,22 @@ begin
     return fn_searchjoin(null, own_title, comment, caption);
 end^
 
+/* A day's joined search text with one more event's; null once it would be too long to hold. */
+create function fn_searchdayjoin (txt varchar(8000), part varchar(1024))
+returns varchar(8000)
+as
+begin
+    if (txt is null or char_length(txt) + char_length(coalesce(part, '')) + 1 > 8000) then
+        return null;
+    return txt || ascii_char(2) || coalesce(part, '');
+end^
+
 /* Joins the search rows of a tank's day again; drops the day's row when no event is left on it. */
 create procedure sp_seteventsearchday (tank_id integer, created date)
 as
 declare variable txt varchar(8000) = '';
 declare variable part varchar(1024);
 declare variable n integer = 0;
-declare variable too_long smallint = 0;
 begin
     if (tank_id is null or created is null) then
         exit;
@@ -675,16 +684,13 @@ begin
     do
     begin
         n = n + 1;
-        if (too_long = 0 and char_length(txt) + char_length(coalesce(part, '')) + 1 > 8000) then
-            too_long = 1;
-        if (too_long = 0) then
-            txt = txt || ascii_char(2) || coalesce(part, '');
+        txt = fn_searchdayjoin(txt, part);
     end
     if (n = 0) then
         delete from event_search_day d where d.tank_id = :tank_id and d.created = :created;
     else
         update or insert into event_search_day (tank_id, created, txt_upper)
-        values (:tank_id, :created, iif(:too_long = 1, null, :txt))
+        values (:tank_id, :created, :txt)
         matching (tank_id, created);
 end^
 

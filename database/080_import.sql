@@ -930,7 +930,6 @@ declare variable words varchar(2778);
 declare variable part varchar(1024);
 declare variable search_day date;
 declare variable day_txt varchar(8000);
-declare variable too_long smallint;
 begin
     rdb$set_context('USER_TRANSACTION', 'ImportSearchLater', null);
     for select e.event_id, e.tank_id, e.created,
@@ -964,20 +963,14 @@ begin
             if (search_day is distinct from created) then
             begin
                 if (search_day is not null) then
-                    insert into event_search_day (tank_id, created, txt_upper)
-                    values (:tank_id, :search_day, iif(:too_long = 1, null, :day_txt));
+                    insert into event_search_day (tank_id, created, txt_upper) values (:tank_id, :search_day, :day_txt);
                 search_day = created;
                 day_txt = '';
-                too_long = 0;
             end
-            if (too_long = 0 and char_length(day_txt) + char_length(coalesce(part, '')) + 1 > 8000) then
-                too_long = 1;
-            if (too_long = 0) then
-                day_txt = day_txt || ascii_char(2) || coalesce(part, '');
+            day_txt = fn_searchdayjoin(day_txt, part);
         end
         if (search_day is not null) then
-            insert into event_search_day (tank_id, created, txt_upper)
-            values (:tank_id, :search_day, iif(:too_long = 1, null, :day_txt));
+            insert into event_search_day (tank_id, created, txt_upper) values (:tank_id, :search_day, :day_txt);
     end
 end^
 

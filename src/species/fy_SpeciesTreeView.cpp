@@ -228,26 +228,38 @@ void TfySpeciesTreeView::ShowNode(TfyVtNode *Node)
     SelectAndShowNode(Node);
 }
 
+TfyQuery &TfySpeciesTreeView::speciesKeyQuery(std::unique_ptr<TfyQuery> &slot,
+                                              const QString &name,
+                                              const QString &sql,
+                                              const rSpeciesData &rec)
+{
+    if (!slot) {
+        slot = std::make_unique<TfyQuery>(*DB(), *TR(), name);
+        slot->setSql(sql);
+    }
+    slot->setParam(QStringLiteral("kingdom_id"), rec.KingdomId);
+    slot->setParam(QStringLiteral("family_id"), rec.FamilyId);
+    slot->setParam(QStringLiteral("genus_id"), rec.GenusId);
+    slot->setParam(QStringLiteral("species_id"), rec.SpeciesId);
+    return *slot;
+}
+
 QString TfySpeciesTreeView::speciesComment(const rSpeciesData &rec)
 {
     if (!DB() || !TR())
         return {};
-    if (!m_commentQuery) {
-        m_commentQuery = std::make_unique<TfyQuery>(*DB(), *TR(), QStringLiteral("qrySpeciesComment"));
-        m_commentQuery->setSql(QStringLiteral("select s.comment\n"
-                                              "  from species s\n"
-                                              " where s.kingdom_id = :kingdom_id\n"
-                                              "   and s.family_id = :family_id\n"
-                                              "   and s.genus_id = :genus_id\n"
-                                              "   and s.species_id = :species_id"));
-    }
-    m_commentQuery->setParam(QStringLiteral("kingdom_id"), rec.KingdomId);
-    m_commentQuery->setParam(QStringLiteral("family_id"), rec.FamilyId);
-    m_commentQuery->setParam(QStringLiteral("genus_id"), rec.GenusId);
-    m_commentQuery->setParam(QStringLiteral("species_id"), rec.SpeciesId);
-    TfyCloseGuard closer(*m_commentQuery);
-    m_commentQuery->open();
-    return m_commentQuery->eof() ? QString() : m_commentQuery->field(0).toString();
+    TfyQuery &query = speciesKeyQuery(m_commentQuery,
+                                      QStringLiteral("qrySpeciesComment"),
+                                      QStringLiteral("select s.comment\n"
+                                                     "  from species s\n"
+                                                     " where s.kingdom_id = :kingdom_id\n"
+                                                     "   and s.family_id = :family_id\n"
+                                                     "   and s.genus_id = :genus_id\n"
+                                                     "   and s.species_id = :species_id"),
+                                      rec);
+    TfyCloseGuard closer(query);
+    query.open();
+    return query.eof() ? QString() : query.field(0).toString();
 }
 
 QString TfySpeciesTreeView::NodeHint(TfyVtNode *Node)
@@ -266,28 +278,19 @@ QString TfySpeciesTreeView::NodeHint(TfyVtNode *Node)
 
     QStringList entries{GetProgramText(232)};
     if (DB() && TR()) {
-        if (!m_synonymQuery) {
-            m_synonymQuery = std::make_unique<TfyQuery>(*DB(), *TR(), QStringLiteral("qrySynonym"));
-            m_synonymQuery->setSql(QStringLiteral("select s.latin\n"
-                                                  "  from vw_synonym s\n"
-                                                  " where s.kingdom_id = :kingdom_id\n"
-                                                  "   and s.family_id = :family_id\n"
-                                                  "   and s.genus_id = :genus_id\n"
-                                                  "   and s.species_id = :species_id\n"
-                                                  " order by s.latin"));
-        }
-        m_synonymQuery->setParam(QStringLiteral("kingdom_id"), rec.KingdomId);
-        m_synonymQuery->setParam(QStringLiteral("family_id"), rec.FamilyId);
-        m_synonymQuery->setParam(QStringLiteral("genus_id"), rec.GenusId);
-        m_synonymQuery->setParam(QStringLiteral("species_id"), rec.SpeciesId);
-        try {
-            for (m_synonymQuery->open(); !m_synonymQuery->eof(); m_synonymQuery->next())
-                entries << m_synonymQuery->field(0).toString().toHtmlEscaped();
-        } catch (...) {
-            m_synonymQuery->close();
-            throw;
-        }
-        m_synonymQuery->close();
+        TfyQuery &query = speciesKeyQuery(m_synonymQuery,
+                                          QStringLiteral("qrySynonym"),
+                                          QStringLiteral("select s.latin\n"
+                                                         "  from vw_synonym s\n"
+                                                         " where s.kingdom_id = :kingdom_id\n"
+                                                         "   and s.family_id = :family_id\n"
+                                                         "   and s.genus_id = :genus_id\n"
+                                                         "   and s.species_id = :species_id\n"
+                                                         " order by s.latin"),
+                                          rec);
+        TfyCloseGuard closer(query);
+        for (query.open(); !query.eof(); query.next())
+            entries << query.field(0).toString().toHtmlEscaped();
     }
     if (entries.size() == 1)
         entries << GetProgramText(52);

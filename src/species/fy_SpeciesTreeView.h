@@ -113,6 +113,11 @@ private:
 
     int filtered() const;
     static void readRow(rSpeciesData &rec, TfyQuery &query);
+    /// The query in slot, made on first use on the tree's connection, with rec's key bound.
+    TfyQuery &speciesKeyQuery(std::unique_ptr<TfyQuery> &slot,
+                              const QString &name,
+                              const QString &sql,
+                              const rSpeciesData &rec);
     QString speciesComment(const rSpeciesData &rec);
     TfyVtNode *findChild(TfyVtNode *parent, int familyId, int genusId, int speciesId);
 
