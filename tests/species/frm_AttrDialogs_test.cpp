@@ -5,6 +5,7 @@
 #include "core/fy_AppMsg.h"
 #include "core/fy_ProgramMessage.h"
 #include "db/fy_GlobalVars.h"
+#include "fy_NumberedTexts.h"
 #include "fy_TestDatabase.h"
 #include "settings/fy_Config.h"
 #include "species/dm_Attr.h"
@@ -13,7 +14,6 @@
 #include "species/frm_SpecAttr.h"
 #include "species/fy_AttrModels.h"
 #include "species/fy_AttrValueEdit.h"
-#include "texts/fy_ProgramTexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,16 +69,6 @@ protected:
             GlobalVarNames().Add(std::make_unique<TIntGlobalVar>(GUILANG_ID, -1, FYM_GUI_LANGUAGE_CHANGED));
         Config().SetRoot(QStringLiteral("Software\\Veltrano\\Finnory\\"));
         Config().LoadSettings(QStringLiteral("2.0"));
-        RegisterProgramTextProviders(
-            [](int n) {
-                return QStringLiteral("T%1").arg(n);
-            },
-            [](int n, const QVariantList &args) {
-                QStringList parts;
-                for (const QVariant &a : args)
-                    parts << a.toString();
-                return QStringLiteral("T%1:%2").arg(n).arg(parts.join(QLatin1Char('|')));
-            });
         previous = SetProgramMessageHandler(
             [this](const QString &text, TMsgDlgType, TfyMsgDlgButtons buttons, TfyMsgDlgBtn def, int) {
                 shown << text;
@@ -96,7 +86,6 @@ protected:
     {
         attr.reset();
         SetProgramMessageHandler(previous);
-        UnregisterProgramTextProviders();
         DatabaseTest::TearDown();
     }
 
@@ -134,6 +123,7 @@ protected:
     QStringList shown;
     std::vector<TfyMsgDlgBtn> defaults;
     std::deque<int> answers;
+    TfyNumberedTexts texts;
     TfyMessageHandler previous;
     std::unique_ptr<TdmAttr> attr;
 };

@@ -5,6 +5,7 @@
 #include "core/fy_ProgramMessage.h"
 #include "db/fy_GlobalVars.h"
 #include "db/fy_Query.h"
+#include "fy_NumberedTexts.h"
 #include "fy_TestDatabase.h"
 #include "settings/fy_Config.h"
 #include "species/dm_Species.h"
@@ -16,7 +17,6 @@
 #include "species/fy_BiotopTreeView.h"
 #include "species/fy_SpeciesCommands.h"
 #include "species/fy_SpeciesTreeView.h"
-#include "texts/fy_ProgramTexts.h"
 #include "ui/fy_FormBase.h"
 
 #include <QAction>
@@ -74,16 +74,6 @@ protected:
             GlobalVarNames().Add(std::make_unique<TIntGlobalVar>(GUILANG_ID, -1, FYM_GUI_LANGUAGE_CHANGED));
         Config().SetRoot(QStringLiteral("Software\\Veltrano\\Finnory\\"));
         Config().LoadSettings(QStringLiteral("2.0"));
-        RegisterProgramTextProviders(
-            [](int n) {
-                return QStringLiteral("T%1").arg(n);
-            },
-            [](int n, const QVariantList &args) {
-                QStringList parts;
-                for (const QVariant &a : args)
-                    parts << a.toString();
-                return QStringLiteral("T%1:%2").arg(n).arg(parts.join(QLatin1Char('|')));
-            });
         previous = SetProgramMessageHandler(
             [this](const QString &text, TMsgDlgType, TfyMsgDlgButtons, TfyMsgDlgBtn, int) {
                 shown << text;
@@ -110,7 +100,6 @@ protected:
         biotopes.reset();
         dm.reset();
         SetProgramMessageHandler(previous);
-        UnregisterProgramTextProviders();
         DatabaseTest::TearDown();
     }
 
@@ -170,6 +159,7 @@ protected:
 
     QStringList shown;
     std::deque<int> answers;
+    TfyNumberedTexts texts;
     TfyMessageHandler previous;
     std::unique_ptr<TdmSpecies> dm;
     std::unique_ptr<TfySpeciesTreeView> tree;

@@ -5,10 +5,10 @@
 #include "core/fy_ProgramMessage.h"
 #include "db/fy_GlobalVars.h"
 #include "db/fy_IBQuery.h"
+#include "fy_NumberedTexts.h"
 #include "fy_TestDatabase.h"
 #include "settings/fy_Config.h"
 #include "species/dm_Species.h"
-#include "texts/fy_ProgramTexts.h"
 #include "ui/fy_FormBase.h"
 #include "water/frm_Water.h"
 #include "water/fy_WaterTypes.h"
@@ -99,16 +99,6 @@ protected:
             GlobalVarNames().Add(std::make_unique<TIntGlobalVar>(GUILANG_ID, -1, FYM_GUI_LANGUAGE_CHANGED));
         Config().SetRoot(QStringLiteral("Software\\Veltrano\\Finnory\\"));
         Config().LoadSettings(QStringLiteral("2.0"));
-        RegisterProgramTextProviders(
-            [](int n) {
-                return QStringLiteral("T%1").arg(n);
-            },
-            [](int n, const QVariantList &args) {
-                QStringList parts;
-                for (const QVariant &a : args)
-                    parts << a.toString();
-                return QStringLiteral("T%1:%2").arg(n).arg(parts.join(QLatin1Char('|')));
-            });
         previous = SetProgramMessageHandler(
             [this](const QString &text, TMsgDlgType, TfyMsgDlgButtons, TfyMsgDlgBtn, int) {
                 shown << text;
@@ -136,7 +126,6 @@ protected:
         QToolTip::hideText();
         dm.reset();
         SetProgramMessageHandler(previous);
-        UnregisterProgramTextProviders();
         DatabaseTest::TearDown();
     }
 
@@ -179,6 +168,7 @@ protected:
     rSpeciesData species;
     QStringList shown;
     std::deque<int> answers;
+    TfyNumberedTexts texts;
     TfyMessageHandler previous;
 };
 
