@@ -4,17 +4,19 @@
 
 #include <QStringList>
 
-TfyNumberedTexts::TfyNumberedTexts()
+TfyNumberedTexts::TfyNumberedTexts(Form form)
 {
     RegisterProgramTextProviders(
         [](int n) {
             return QStringLiteral("T%1").arg(n);
         },
-        [](int n, const QVariantList &args) {
+        [form](int n, const QVariantList &args) {
             QStringList parts;
             for (const QVariant &a : args)
                 parts << a.toString();
-            return QStringLiteral("T%1:%2").arg(n).arg(parts.join(QLatin1Char('|')));
+            const QString joined = parts.join(QLatin1Char('|'));
+            return form == InBrackets ? QStringLiteral("T%1(%2)").arg(n).arg(joined)
+                                      : QStringLiteral("T%1:%2").arg(n).arg(joined);
         });
 }
 
