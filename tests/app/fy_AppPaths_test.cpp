@@ -1,6 +1,6 @@
 #include "app/fy_AppPaths.h"
 #include "core/fy_Error.h"
-#include "texts/fy_ProgramTexts.h"
+#include "fy_NumberedTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,17 +16,6 @@ class InstalledPathsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        // Texts as numbers with their arguments, so that the messages can be read here.
-        RegisterProgramTextProviders(
-            [](int number) {
-                return QStringLiteral("T%1").arg(number);
-            },
-            [](int number, const QVariantList &args) {
-                QStringList parts;
-                for (const QVariant &a : args)
-                    parts << a.toString();
-                return QStringLiteral("T%1:").arg(number) + parts.join(QLatin1Char('|'));
-            });
         ASSERT_TRUE(root.isValid());
         previousDataHome = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("data")).toLocal8Bit());
@@ -36,11 +25,7 @@ protected:
         write(root.filePath(QStringLiteral("usr/share/finnory/Languages/language.pack")), "pack");
         write(templateFile(), "template database");
     }
-    void TearDown() override
-    {
-        UnregisterProgramTextProviders();
-        qputenv("XDG_DATA_HOME", previousDataHome);
-    }
+    void TearDown() override { qputenv("XDG_DATA_HOME", previousDataHome); }
 
     static void write(const QString &file, const QByteArray &content)
     {
@@ -59,6 +44,7 @@ protected:
     }
     TfyAppPaths installed() const { return ComputeAppPaths(root.filePath(QStringLiteral("usr/bin"))); }
 
+    TfyNumberedTexts texts; // the messages read as numbers with their arguments
     QTemporaryDir root;
     QByteArray previousDataHome;
 };

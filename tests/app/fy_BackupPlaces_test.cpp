@@ -6,9 +6,9 @@
 #include "db/fy_Query.h"
 #include "db/fy_ServiceBackup.h"
 #include "fy_AppTestSupport.h"
+#include "fy_NumberedTexts.h"
 #include "fy_TestDatabase.h"
 #include "fy_TestPlaces.h"
-#include "texts/fy_ProgramTexts.h"
 #include "texts/fy_TextFormat.h"
 
 #include <QDir>
@@ -19,26 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-/// Texts that show their number and arguments: "T955:<file>|<reason>".
-class TNumberedTexts
-{
-public:
-    TNumberedTexts()
-    {
-        RegisterProgramTextProviders(
-            [](int n) {
-                return QStringLiteral("T%1").arg(n);
-            },
-            [](int n, const QVariantList &args) {
-                QStringList parts;
-                for (const QVariant &a : args)
-                    parts << a.toString();
-                return QStringLiteral("T%1:%2").arg(n).arg(parts.join(QLatin1Char('|')));
-            });
-    }
-    ~TNumberedTexts() { UnregisterProgramTextProviders(); }
-};
-
 int tankCount(const TfyConnectionParams &params)
 {
     TfyConnection connection(params);
@@ -66,7 +46,7 @@ void addTank(const TfyConnectionParams &params, const QString &title)
 
 TEST(BackupPlaces, ADatabaseInAFolderWithAColonIsBackedUpAndRestored)
 {
-    TNumberedTexts texts;
+    TfyNumberedTexts texts;
     TfyMessageRecorder messages(mrYes);
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("Aquarium:2024"));
@@ -102,7 +82,7 @@ TEST(BackupPlaces, ADatabaseInAFolderWithAColonIsBackedUpAndRestored)
 
 TEST(BackupPlaces, AFullDiskOrAPlaceThatIsNoFileNamesThePlaceAndLeavesTheDatabase)
 {
-    TNumberedTexts texts;
+    TfyNumberedTexts texts;
     TfyMessageRecorder messages(mrYes);
     TfyTestDatabase db;
     const int before = tankCount(db.params());

@@ -7,8 +7,8 @@
 #include "content/fy_PictureManager.h"
 #include "core/fy_Error.h"
 #include "db/fy_Query.h"
+#include "fy_NumberedTexts.h"
 #include "fy_TestDatabase.h"
-#include "texts/fy_ProgramTexts.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -72,16 +72,6 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        RegisterProgramTextProviders(
-            [](int n) {
-                return QStringLiteral("T%1").arg(n);
-            },
-            [](int n, const QVariantList &args) {
-                QStringList parts;
-                for (const QVariant &a : args)
-                    parts << a.toString();
-                return QStringLiteral("T%1(%2)").arg(n).arg(parts.join(QLatin1Char('|')));
-            });
         content = std::make_unique<TdmContent>(*connection, *tr);
         manager = std::make_unique<TfyPictureManager>(*content);
         article = scalar(QStringLiteral("select first 1 article_id from species order by latin")).toInt();
@@ -110,6 +100,7 @@ protected:
         return image ? image->Jpeg : QByteArray();
     }
 
+    TfyNumberedTexts texts{TfyNumberedTexts::InBrackets};
     QTemporaryDir files;
     std::unique_ptr<TdmContent> content;
     std::unique_ptr<TfyPictureManager> manager;

@@ -7,8 +7,8 @@
 #include "db/fy_GlobalVars.h"
 #include "db/fy_Query.h"
 #include "fy_AppTestSupport.h"
+#include "fy_NumberedTexts.h"
 #include "fy_TestDatabase.h"
-#include "texts/fy_ProgramTexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,16 +63,6 @@ protected:
         DatabaseTest::SetUp();
         if (!GlobalVarNames().NameExists(GUILANG_ID))
             GlobalVarNames().Add(std::make_unique<TIntGlobalVar>(GUILANG_ID, -1, FYM_GUI_LANGUAGE_CHANGED));
-        RegisterProgramTextProviders(
-            [](int n) {
-                return QStringLiteral("T%1").arg(n);
-            },
-            [](int n, const QVariantList &args) {
-                QStringList parts;
-                for (const QVariant &a : args)
-                    parts << a.toString();
-                return QStringLiteral("T%1(%2)").arg(n).arg(parts.join(QLatin1Char('|')));
-            });
         content = std::make_unique<TdmContent>(*connection, *tr);
         article =
             scalar(QStringLiteral("select article_id from species where latin = 'Betta splendens'")).toInt();
@@ -99,6 +89,7 @@ protected:
         return !alive || !window.isVisible();
     }
 
+    TfyNumberedTexts texts{TfyNumberedTexts::InBrackets};
     QTemporaryDir files;
     std::unique_ptr<TdmContent> content;
     int article = 0;

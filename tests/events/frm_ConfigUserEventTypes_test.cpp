@@ -7,6 +7,7 @@
 #include "events/frm_ConfigUserEventType.h"
 #include "events/frm_ConfigUserEventTypes.h"
 #include "events/fy_EventTreeView.h"
+#include "fy_FormTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,13 +20,6 @@
 #include <functional>
 
 namespace {
-template <typename T, typename... Args> std::unique_ptr<T> makeForm(Args &&...args)
-{
-    T *form = TfyForm::Create<T>(std::forward<Args>(args)...);
-    form->SetFreeOnClose(false);
-    return std::unique_ptr<T>(form);
-}
-
 /// Runs fill on the single-type window that the next command opens modally.
 void whenTypeWindowOpens(std::function<void(TfrmConfigUserEventType &)> fill)
 {

@@ -94,7 +94,7 @@ QStringList tableCounts(const QString &path)
 /// A source database from the builder with the rows above and pictures: on the keeper's species a
 /// picture whose data is damaged (and which was its default), one with a title and a plain one; one
 /// on the stock entry; one on a delivered species that has no article text in either file.
-class DatabaseImportArticlesTest : public ::testing::Test
+class DatabaseImportArticlesTest : public ImportTest
 {
 protected:
     static void SetUpTestSuite()
@@ -163,19 +163,6 @@ protected:
         delete sourceDir;
     }
 
-    void SetUp() override
-    {
-        connection = std::make_unique<TfyConnection>(target.params());
-        connection->connect();
-        pump = std::make_unique<TdmDataPump>(*connection);
-    }
-
-    void TearDown() override
-    {
-        pump.reset();
-        connection.reset();
-    }
-
     static QString deliveredArticle()
     {
         return QStringLiteral("(select article_id from species where latin = '%1')").arg(*deliveredLatin);
@@ -184,10 +171,6 @@ protected:
     static QTemporaryDir *sourceDir;
     static QString *sourcePath;
     static QString *deliveredLatin;
-
-    TfyTestDatabase target;
-    std::unique_ptr<TfyConnection> connection;
-    std::unique_ptr<TdmDataPump> pump;
 };
 
 QTemporaryDir *DatabaseImportArticlesTest::sourceDir = nullptr;

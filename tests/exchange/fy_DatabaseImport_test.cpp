@@ -196,7 +196,7 @@ QByteArray fileHash(const QString &path)
 
 /// A source database (the builder's file, filled with the demonstration and a keeper's rows)
 /// made once for all tests, and a fresh target from the template for each.
-class DatabaseImportTest : public ::testing::Test
+class DatabaseImportTest : public ImportTest
 {
 protected:
     static void SetUpTestSuite()
@@ -225,19 +225,6 @@ protected:
         delete sourceDir;
     }
 
-    void SetUp() override
-    {
-        connection = std::make_unique<TfyConnection>(target.params());
-        connection->connect();
-        pump = std::make_unique<TdmDataPump>(*connection);
-    }
-
-    void TearDown() override
-    {
-        pump.reset();
-        connection.reset();
-    }
-
     int importRows()
     {
         TfyTransaction t(*connection);
@@ -250,10 +237,6 @@ protected:
     static QTemporaryDir *sourceDir;
     static QString *sourcePath;
     static TFingerprint *sourcePrint;
-
-    TfyTestDatabase target;
-    std::unique_ptr<TfyConnection> connection;
-    std::unique_ptr<TdmDataPump> pump;
 };
 
 QTemporaryDir *DatabaseImportTest::sourceDir = nullptr;

@@ -1,15 +1,20 @@
 #pragma once
 
-// What the import tests share: the builder's database copied as a source, and its rows read back
-// in a form that compares whole tables.
+// What the import tests share: the builder's database copied as a source, a fresh target with its
+// data pump, and rows read back in a form that compares whole tables.
 
 #include "db/fy_Connection.h"
 #include "db/fy_Query.h"
 #include "db/fy_Transaction.h"
+#include "exchange/dm_DataPump.h"
+#include "fy_TestDatabase.h"
 
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <memory>
 
 /// The rows the query gives, each as its fields joined by "|" (a null as "<null>"), sorted: two
 /// tables compare equal whatever order the engine read them in.
@@ -48,3 +53,20 @@ inline QString CopyBuilderDatabase(const QTemporaryDir &folder, const QString &n
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return path;
 }
+
+/// A fresh target from the template for each test, connected, with the data pump that imports
+/// into it; they go in reverse order, the file last.
+class ImportTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        connection = std::make_unique<TfyConnection>(target.params());
+        connection->connect();
+        pump = std::make_unique<TdmDataPump>(*connection);
+    }
+
+    TfyTestDatabase target;
+    std::unique_ptr<TfyConnection> connection;
+    std::unique_ptr<TdmDataPump> pump;
+};

@@ -3,6 +3,7 @@
 #include "core/fy_AppMsg.h"
 #include "core/fy_ProgramMessage.h"
 #include "db/fy_GlobalVars.h"
+#include "fy_NumberedTexts.h"
 #include "fy_TestDatabase.h"
 #include "market/dm_Market.h"
 #include "texts/fy_ProgramTexts.h"
@@ -30,16 +31,6 @@ class TMarketTexts
 public:
     TMarketTexts()
     {
-        RegisterProgramTextProviders(
-            [](int n) {
-                return QStringLiteral("T%1").arg(n);
-            },
-            [](int n, const QVariantList &args) {
-                QStringList parts;
-                for (const QVariant &a : args)
-                    parts << a.toString();
-                return QStringLiteral("T%1:%2").arg(n).arg(parts.join(QLatin1Char('|')));
-            });
         m_previous = SetProgramMessageHandler(
             [this](const QString &text, TMsgDlgType, TfyMsgDlgButtons, TfyMsgDlgBtn defaultButton, int) {
                 shown << text;
@@ -51,11 +42,7 @@ public:
                 return answer;
             });
     }
-    ~TMarketTexts()
-    {
-        SetProgramMessageHandler(m_previous);
-        UnregisterProgramTextProviders();
-    }
+    ~TMarketTexts() { SetProgramMessageHandler(m_previous); }
     TMarketTexts(const TMarketTexts &) = delete;
     TMarketTexts &operator=(const TMarketTexts &) = delete;
 
@@ -64,6 +51,7 @@ public:
     std::deque<int> answers;
 
 private:
+    TfyNumberedTexts m_texts;
     TfyMessageHandler m_previous;
 };
 

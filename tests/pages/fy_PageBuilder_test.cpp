@@ -2,6 +2,7 @@
 
 #include "db/fy_Query.h"
 #include "events/dm_Event.h"
+#include "fy_NumberedTexts.h"
 #include "fy_TestDatabase.h"
 #include "pages/dm_Pages.h"
 #include "pages/fy_PageBuilder.h"
@@ -35,16 +36,6 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        RegisterProgramTextProviders(
-            [](int n) {
-                return QStringLiteral("T%1").arg(n);
-            },
-            [](int n, const QVariantList &args) {
-                QStringList parts;
-                for (const QVariant &a : args)
-                    parts << a.toString();
-                return QStringLiteral("T%1(%2)").arg(n).arg(parts.join(QLatin1Char('|')));
-            });
         pages = std::make_unique<TdmPages>(*connection);
         stock = std::make_unique<TdmStock>(*connection);
         events = std::make_unique<TdmEvent>(*connection);
@@ -60,7 +51,6 @@ protected:
         events.reset();
         stock.reset();
         pages.reset();
-        UnregisterProgramTextProviders();
         DatabaseTest::TearDown();
     }
 
@@ -141,6 +131,7 @@ protected:
         return id;
     }
 
+    TfyNumberedTexts texts{TfyNumberedTexts::InBrackets};
     std::unique_ptr<TdmPages> pages;
     std::unique_ptr<TdmStock> stock;
     std::unique_ptr<TdmEvent> events;

@@ -5,6 +5,7 @@
 #include "../tanks/fy_TanksTestSupport.h"
 #include "db/fy_DbError.h"
 #include "db/fy_Query.h"
+#include "fy_FormTestSupport.h"
 #include "fy_TestServer.h"
 #include "market/dm_Market.h"
 #include "market/frm_ConfigContact.h"
@@ -15,13 +16,6 @@
 #include <QTableView>
 
 namespace {
-template <typename T, typename... Args> std::unique_ptr<T> makeForm(Args &&...args)
-{
-    T *form = TfyForm::Create<T>(std::forward<Args>(args)...);
-    form->SetFreeOnClose(false);
-    return std::unique_ptr<T>(form);
-}
-
 /// A second program's connection that changes one row and holds it until commit.
 class TOtherConnection
 {

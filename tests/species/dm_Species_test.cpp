@@ -1,9 +1,9 @@
 #include "core/fy_ProgramMessage.h"
 #include "db/fy_DbError.h"
 #include "db/fy_Query.h"
+#include "fy_NumberedTexts.h"
 #include "fy_TestDatabase.h"
 #include "species/dm_Species.h"
-#include "texts/fy_ProgramTexts.h"
 
 #include <QStringList>
 
@@ -12,25 +12,6 @@
 #include <memory>
 
 namespace {
-// Texts that show their number and arguments, so a test sees which text was chosen and with what.
-struct Texts
-{
-    Texts()
-    {
-        RegisterProgramTextProviders(
-            [](int n) {
-                return QStringLiteral("T%1").arg(n);
-            },
-            [](int n, const QVariantList &args) {
-                QStringList parts;
-                for (const QVariant &a : args)
-                    parts << a.toString();
-                return QStringLiteral("T%1(%2)").arg(n).arg(parts.join(QLatin1Char('|')));
-            });
-    }
-    ~Texts() { UnregisterProgramTextProviders(); }
-};
-
 struct MessageRecorder
 {
     MessageRecorder()
@@ -121,7 +102,7 @@ protected:
                       .arg(k.species));
     }
 
-    Texts texts;
+    TfyNumberedTexts texts{TfyNumberedTexts::InBrackets};
     std::unique_ptr<TdmSpecies> dm;
 };
 
@@ -190,7 +171,7 @@ TEST(SpeciesRecords, LatinNamesSplitAtRunsOfWhiteSpace)
 
 TEST(SpeciesRecords, MasterDataTitlesFromTheNumberOn)
 {
-    Texts texts;
+    TfyNumberedTexts texts(TfyNumberedTexts::InBrackets);
     EXPECT_EQ(MasterDataTitle(QStringLiteral("5012")), QStringLiteral("T5012"));
     EXPECT_EQ(MasterDataTitle(QStringLiteral("5000")), QStringLiteral("5000"));
     EXPECT_EQ(MasterDataTitle(QStringLiteral("Bachlauf")), QStringLiteral("Bachlauf"));

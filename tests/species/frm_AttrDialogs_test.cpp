@@ -2,18 +2,14 @@
 // edit, delete, refused titles, the program's own categories), and the values of one species with
 // the editor of each type.
 
-#include "core/fy_AppMsg.h"
 #include "core/fy_ProgramMessage.h"
-#include "db/fy_GlobalVars.h"
-#include "fy_TestDatabase.h"
-#include "settings/fy_Config.h"
+#include "fy_DialogTest.h"
 #include "species/dm_Attr.h"
 #include "species/frm_Attr.h"
 #include "species/frm_AttrDetail.h"
 #include "species/frm_SpecAttr.h"
 #include "species/fy_AttrModels.h"
 #include "species/fy_AttrValueEdit.h"
-#include "texts/fy_ProgramTexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,10 +18,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
-
-#include <deque>
-#include <functional>
 
 namespace {
 
@@ -35,69 +27,20 @@ constexpr int kTempFrom = 18; // integer, all kingdoms
 constexpr int kSize = 1;      // decimal, all kingdoms
 constexpr int kPeaceful = 20; // yes/no, fishes
 
-template <typename T, typename... Args> std::unique_ptr<T> makeForm(Args &&...args)
-{
-    T *form = TfyForm::Create<T>(std::forward<Args>(args)...);
-    form->SetFreeOnClose(false);
-    return std::unique_ptr<T>(form);
-}
-
-/// Runs fill on the dialog of that class that the next command opens modally; a dialog that fill
-/// leaves open is cancelled, so a test never hangs.
-template <typename T> void whenDialogOpens(std::function<void(T &)> fill)
-{
-    QTimer::singleShot(0, [fill = std::move(fill)] {
-        QWidget *modal = QApplication::activeModalWidget();
-        auto *window = qobject_cast<T *>(modal);
-        EXPECT_NE(window, nullptr);
-        if (window)
-            fill(*window);
-        if (modal && modal->isVisible())
-            static_cast<QDialog *>(modal)->reject();
-    });
-}
-
 } // namespace
 
-class AttrDialogsTest : public DatabaseTest
+class AttrDialogsTest : public DialogTest
 {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        if (!GlobalVarNames().NameExists(GUILANG_ID))
-            GlobalVarNames().Add(std::make_unique<TIntGlobalVar>(GUILANG_ID, -1, FYM_GUI_LANGUAGE_CHANGED));
-        Config().SetRoot(QStringLiteral("Software\\Veltrano\\Finnory\\"));
-        Config().LoadSettings(QStringLiteral("2.0"));
-        RegisterProgramTextProviders(
-            [](int n) {
-                return QStringLiteral("T%1").arg(n);
-            },
-            [](int n, const QVariantList &args) {
-                QStringList parts;
-                for (const QVariant &a : args)
-                    parts << a.toString();
-                return QStringLiteral("T%1:%2").arg(n).arg(parts.join(QLatin1Char('|')));
-            });
-        previous = SetProgramMessageHandler(
-            [this](const QString &text, TMsgDlgType, TfyMsgDlgButtons buttons, TfyMsgDlgBtn def, int) {
-                shown << text;
-                defaults.push_back(def);
-                (void)buttons;
-                if (answers.empty())
-                    return int(mrOk);
-                const int answer = answers.front();
-                answers.pop_front();
-                return answer;
-            });
+        DialogTest::SetUp();
         attr = std::make_unique<TdmAttr>(*connection, *tr);
     }
     void TearDown() override
     {
         attr.reset();
-        SetProgramMessageHandler(previous);
-        UnregisterProgramTextProviders();
-        DatabaseTest::TearDown();
+        DialogTest::TearDown();
     }
 
     rSpeciesData species(const char *latin)
@@ -131,10 +74,6 @@ protected:
         return -1;
     }
 
-    QStringList shown;
-    std::vector<TfyMsgDlgBtn> defaults;
-    std::deque<int> answers;
-    TfyMessageHandler previous;
     std::unique_ptr<TdmAttr> attr;
 };
 

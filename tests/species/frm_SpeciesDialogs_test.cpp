@@ -3,10 +3,8 @@
 // changed biotopes, and the species picker.
 
 #include "core/fy_ProgramMessage.h"
-#include "db/fy_GlobalVars.h"
 #include "db/fy_Query.h"
-#include "fy_TestDatabase.h"
-#include "settings/fy_Config.h"
+#include "fy_DialogTest.h"
 #include "species/dm_Species.h"
 #include "species/frm_Biotope.h"
 #include "species/frm_ConfigSpecies.h"
@@ -16,8 +14,6 @@
 #include "species/fy_BiotopTreeView.h"
 #include "species/fy_SpeciesCommands.h"
 #include "species/fy_SpeciesTreeView.h"
-#include "texts/fy_ProgramTexts.h"
-#include "ui/fy_FormBase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,34 +25,11 @@
 #include <QTimer>
 #include <QToolTip>
 
-#include <deque>
 #include <functional>
 
 namespace {
 constexpr int kFishes = 1;
 constexpr int kContinent = 1;
-
-template <typename T, typename... Args> std::unique_ptr<T> makeForm(Args &&...args)
-{
-    T *form = TfyForm::Create<T>(std::forward<Args>(args)...);
-    form->SetFreeOnClose(false);
-    return std::unique_ptr<T>(form);
-}
-
-/// Runs fill on the dialog of that class that the next command opens modally; a dialog that fill
-/// leaves open is cancelled, so a test never hangs.
-template <typename T> void whenDialogOpens(std::function<void(T &)> fill)
-{
-    QTimer::singleShot(0, [fill = std::move(fill)] {
-        QWidget *modal = QApplication::activeModalWidget();
-        auto *window = qobject_cast<T *>(modal);
-        EXPECT_NE(window, nullptr);
-        if (window)
-            fill(*window);
-        if (modal && modal->isVisible())
-            static_cast<QDialog *>(modal)->reject();
-    });
-}
 
 void typeLatin(TfrmConfigSpecies &window, const QString &latin)
 {
@@ -64,35 +37,12 @@ void typeLatin(TfrmConfigSpecies &window, const QString &latin)
 }
 } // namespace
 
-class SpeciesDialogsTest : public DatabaseTest
+class SpeciesDialogsTest : public DialogTest
 {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        if (!GlobalVarNames().NameExists(GUILANG_ID))
-            GlobalVarNames().Add(std::make_unique<TIntGlobalVar>(GUILANG_ID, -1, FYM_GUI_LANGUAGE_CHANGED));
-        Config().SetRoot(QStringLiteral("Software\\Veltrano\\Finnory\\"));
-        Config().LoadSettings(QStringLiteral("2.0"));
-        RegisterProgramTextProviders(
-            [](int n) {
-                return QStringLiteral("T%1").arg(n);
-            },
-            [](int n, const QVariantList &args) {
-                QStringList parts;
-                for (const QVariant &a : args)
-                    parts << a.toString();
-                return QStringLiteral("T%1:%2").arg(n).arg(parts.join(QLatin1Char('|')));
-            });
-        previous = SetProgramMessageHandler(
-            [this](const QString &text, TMsgDlgType, TfyMsgDlgButtons, TfyMsgDlgBtn, int) {
-                shown << text;
-                if (answers.empty())
-                    return int(mrOk);
-                const int answer = answers.front();
-                answers.pop_front();
-                return answer;
-            });
+        DialogTest::SetUp();
         dm = std::make_unique<TdmSpecies>(*connection, *tr);
         family = dm->NewFamily(
             kFishes, QStringLiteral("Aaafamilia"), QStringLiteral("Testfamilie"), {}, dm->trSpecies, true);
@@ -109,9 +59,7 @@ protected:
         tree.reset();
         biotopes.reset();
         dm.reset();
-        SetProgramMessageHandler(previous);
-        UnregisterProgramTextProviders();
-        DatabaseTest::TearDown();
+        DialogTest::TearDown();
     }
 
     int newSpecies(const QString &latin, int parent)
@@ -168,9 +116,6 @@ protected:
             view.IndexOf(n), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
 
-    QStringList shown;
-    std::deque<int> answers;
-    TfyMessageHandler previous;
     std::unique_ptr<TdmSpecies> dm;
     std::unique_ptr<TfySpeciesTreeView> tree;
     std::unique_ptr<TfyBiotopTreeView> biotopes;

@@ -2,12 +2,12 @@
 // sub-species, the switches that narrow the species tree, the biotope filter's check boxes and
 // the options. The models run under QAbstractItemModelTester in its fatal mode.
 
+#include "fy_NumberedTexts.h"
 #include "fy_TestDatabase.h"
 #include "settings/fy_Config.h"
 #include "species/dm_Species.h"
 #include "species/fy_BiotopTreeView.h"
 #include "species/fy_SpeciesTreeView.h"
-#include "texts/fy_ProgramTexts.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
@@ -28,16 +28,6 @@ protected:
     {
         DatabaseTest::SetUp();
         Config().SetRoot(QStringLiteral("Software\\Veltrano\\Finnory\\"));
-        RegisterProgramTextProviders(
-            [](int n) {
-                return QStringLiteral("T%1").arg(n);
-            },
-            [](int n, const QVariantList &args) {
-                QStringList parts;
-                for (const QVariant &a : args)
-                    parts << a.toString();
-                return QStringLiteral("T%1:%2").arg(n).arg(parts.join(QLatin1Char('|')));
-            });
         dm = std::make_unique<TdmSpecies>(*connection, *tr);
         family = dm->NewFamily(
             kFishes, QStringLiteral("Aaafamilia"), QStringLiteral("Testfamilie"), {}, dm->trSpecies, true);
@@ -52,7 +42,6 @@ protected:
     {
         dropTrees();
         dm.reset();
-        UnregisterProgramTextProviders();
         DatabaseTest::TearDown();
     }
 
@@ -147,6 +136,7 @@ protected:
         return biotopes->FindNodeByBookmark(mark);
     }
 
+    TfyNumberedTexts texts;
     std::unique_ptr<TdmSpecies> dm;
     std::unique_ptr<TfyBiotopTreeView> biotopes;
     std::unique_ptr<QAbstractItemModelTester> biotopeTester;

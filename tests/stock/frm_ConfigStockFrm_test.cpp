@@ -3,6 +3,7 @@
 
 #include "../tanks/fy_TanksTestSupport.h"
 #include "events/dm_Event.h"
+#include "fy_FormTestSupport.h"
 #include "species/dm_Species.h"
 #include "species/frm_GetSpecies.h"
 #include "species/fy_SpeciesTreeView.h"
@@ -56,19 +57,6 @@ void PrintTo(const TStockNotice &n, std::ostream *os)
 void PrintTo(const TEventNotice &n, std::ostream *os)
 {
     *os << "{event " << n.eventId << ", type " << n.typeId << ", kind " << n.kind << "}";
-}
-
-template <typename T> void whenDialogOpens(std::function<void(T &)> fill)
-{
-    QTimer::singleShot(0, [fill = std::move(fill)] {
-        QWidget *modal = QApplication::activeModalWidget();
-        auto *window = qobject_cast<T *>(modal);
-        EXPECT_NE(window, nullptr);
-        if (window)
-            fill(*window);
-        if (modal && modal->isVisible())
-            static_cast<QDialog *>(modal)->reject();
-    });
 }
 } // namespace
 

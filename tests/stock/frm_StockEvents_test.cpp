@@ -4,11 +4,11 @@
 #include "core/fy_AppMsg.h"
 #include "db/fy_GlobalVars.h"
 #include "events/dm_Event.h"
+#include "fy_NumberedTexts.h"
 #include "fy_TestDatabase.h"
 #include "settings/fy_Config.h"
 #include "stock/dm_Stock.h"
 #include "stock/frm_StockEvents.h"
-#include "texts/fy_ProgramTexts.h"
 
 #include <QTreeView>
 
@@ -22,13 +22,6 @@ protected:
         if (!GlobalVarNames().NameExists(GUILANG_ID))
             GlobalVarNames().Add(std::make_unique<TIntGlobalVar>(GUILANG_ID, -1, FYM_GUI_LANGUAGE_CHANGED));
         Config().SetRoot(QStringLiteral("Software\\Veltrano\\Finnory\\"));
-        RegisterProgramTextProviders(
-            [](int n) {
-                return QStringLiteral("T%1").arg(n);
-            },
-            [](int n, const QVariantList &args) {
-                return QStringLiteral("T%1:%2").arg(n).arg(args.value(0).toString());
-            });
         stock = std::make_unique<TdmStock>(*connection);
         events = std::make_unique<TdmEvent>(*connection);
         runScript(QStringLiteral("insert into vw_tanks (title_id_txt) values ('Becken');"));
@@ -46,7 +39,6 @@ protected:
     {
         events.reset();
         stock.reset();
-        UnregisterProgramTextProviders();
         DatabaseTest::TearDown();
     }
 
@@ -99,6 +91,7 @@ protected:
         return model.index(row, column, parent).data().toString();
     }
 
+    TfyNumberedTexts texts;
     std::unique_ptr<TdmStock> stock;
     std::unique_ptr<TdmEvent> events;
     int tank = 0;

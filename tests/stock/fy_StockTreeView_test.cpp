@@ -2,11 +2,11 @@
 // count 0 left out, and the tree following stock changes. The model runs under
 // QAbstractItemModelTester in its fatal mode.
 
+#include "fy_NumberedTexts.h"
 #include "fy_TestDatabase.h"
 #include "settings/fy_Config.h"
 #include "stock/dm_Stock.h"
 #include "stock/fy_StockTreeView.h"
-#include "texts/fy_ProgramTexts.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
@@ -28,16 +28,6 @@ protected:
     {
         DatabaseTest::SetUp();
         Config().SetRoot(QStringLiteral("Software\\Veltrano\\Finnory\\"));
-        RegisterProgramTextProviders(
-            [](int n) {
-                return QStringLiteral("T%1").arg(n);
-            },
-            [](int n, const QVariantList &args) {
-                QStringList parts;
-                for (const QVariant &a : args)
-                    parts << a.toString();
-                return QStringLiteral("T%1:%2").arg(n).arg(parts.join(QLatin1Char('|')));
-            });
         dm = std::make_unique<TdmStock>(*connection);
         tank = newTank(QStringLiteral("Wohnzimmer"));
         fish = species(1, 0);
@@ -49,7 +39,6 @@ protected:
     {
         dropTree();
         dm.reset();
-        UnregisterProgramTextProviders();
         DatabaseTest::TearDown();
     }
 
@@ -153,6 +142,7 @@ protected:
             .toInt();
     }
 
+    TfyNumberedTexts texts;
     std::unique_ptr<TdmStock> dm;
     std::unique_ptr<TfyStockTreeView> tree;
     std::unique_ptr<QAbstractItemModelTester> tester;

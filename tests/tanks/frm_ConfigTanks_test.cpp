@@ -1,5 +1,6 @@
 #include "db/fy_DbError.h"
 #include "db/fy_Query.h"
+#include "fy_FormTestSupport.h"
 #include "fy_TanksTestSupport.h"
 #include "tanks/frm_ConfigTank.h"
 #include "tanks/frm_ConfigTank2.h"
@@ -20,15 +21,6 @@
 #include <QToolTip>
 
 namespace {
-/// A window made as the program makes it, but kept alive after closing so that the test can
-/// look at it.
-template <typename T, typename... Args> std::unique_ptr<T> makeForm(Args &&...args)
-{
-    T *form = TfyForm::Create<T>(std::forward<Args>(args)...);
-    form->SetFreeOnClose(false);
-    return std::unique_ptr<T>(form);
-}
-
 QString balloon()
 {
     return QToolTip::isVisible() ? QToolTip::text() : QString();

@@ -1,4 +1,5 @@
 #include "db/fy_Query.h"
+#include "fy_FormTestSupport.h"
 #include "fy_TanksTestSupport.h"
 #include "tanks/frm_ConfigTankTechnics.h"
 #include "tanks/frm_EquipmentCatalogue.h"
@@ -23,13 +24,6 @@
 #include <functional>
 
 namespace {
-template <typename T, typename... Args> std::unique_ptr<T> makeForm(Args &&...args)
-{
-    T *form = TfyForm::Create<T>(std::forward<Args>(args)...);
-    form->SetFreeOnClose(false);
-    return std::unique_ptr<T>(form);
-}
-
 QString balloon()
 {
     return QToolTip::isVisible() ? QToolTip::text() : QString();

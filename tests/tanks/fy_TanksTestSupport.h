@@ -3,6 +3,7 @@
 #include "core/fy_AppMsg.h"
 #include "core/fy_ProgramMessage.h"
 #include "db/fy_GlobalVars.h"
+#include "fy_NumberedTexts.h"
 #include "fy_TestDatabase.h"
 #include "settings/fy_Config.h"
 #include "tanks/dm_Statistic.h"
@@ -37,16 +38,6 @@ class TTextsAndMessages
 public:
     TTextsAndMessages()
     {
-        RegisterProgramTextProviders(
-            [](int n) {
-                return QStringLiteral("T%1").arg(n);
-            },
-            [](int n, const QVariantList &args) {
-                QStringList parts;
-                for (const QVariant &a : args)
-                    parts << a.toString();
-                return QStringLiteral("T%1:%2").arg(n).arg(parts.join(QLatin1Char('|')));
-            });
         m_previous = SetProgramMessageHandler(
             [this](const QString &text, TMsgDlgType kind, TfyMsgDlgButtons, TfyMsgDlgBtn defaultButton, int) {
                 shown.push_back({text, kind, defaultButton});
@@ -57,11 +48,7 @@ public:
                 return answer;
             });
     }
-    ~TTextsAndMessages()
-    {
-        SetProgramMessageHandler(m_previous);
-        UnregisterProgramTextProviders();
-    }
+    ~TTextsAndMessages() { SetProgramMessageHandler(m_previous); }
     TTextsAndMessages(const TTextsAndMessages &) = delete;
     TTextsAndMessages &operator=(const TTextsAndMessages &) = delete;
 
@@ -77,6 +64,7 @@ public:
     std::deque<int> answers;
 
 private:
+    TfyNumberedTexts m_texts;
     TfyMessageHandler m_previous;
 };
 

@@ -3,49 +3,19 @@
 // water type.
 
 #include "core/fy_ProgramMessage.h"
-#include "db/fy_GlobalVars.h"
 #include "db/fy_IBQuery.h"
-#include "fy_TestDatabase.h"
-#include "settings/fy_Config.h"
+#include "fy_DialogTest.h"
 #include "species/dm_Species.h"
-#include "texts/fy_ProgramTexts.h"
-#include "ui/fy_FormBase.h"
 #include "water/frm_Water.h"
 #include "water/fy_WaterTypes.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTableView>
-#include <QTimer>
 #include <QToolTip>
-
-#include <deque>
-#include <functional>
 
 namespace {
 constexpr int kFishes = 1;
-
-template <typename T, typename... Args> std::unique_ptr<T> makeForm(Args &&...args)
-{
-    T *form = TfyForm::Create<T>(std::forward<Args>(args)...);
-    form->SetFreeOnClose(false);
-    return std::unique_ptr<T>(form);
-}
-
-/// Runs fill on the detail dialog the next command opens; a dialog left open is cancelled.
-void whenDetailOpens(std::function<void(TfrmWaterDetail &)> fill)
-{
-    QTimer::singleShot(0, [fill = std::move(fill)] {
-        QWidget *modal = QApplication::activeModalWidget();
-        auto *detail = qobject_cast<TfrmWaterDetail *>(modal);
-        EXPECT_NE(detail, nullptr);
-        if (detail)
-            fill(*detail);
-        if (modal && modal->isVisible())
-            static_cast<QDialog *>(modal)->reject();
-    });
-}
 
 QLineEdit *field(TfrmWaterDetail &detail, const char *name)
 {
@@ -89,37 +59,12 @@ TEST(WaterValue, ReadTheSameInEveryLocale)
     }
 }
 
-class WaterTypesTest : public DatabaseTest
+class WaterTypesTest : public DialogTest
 {
 protected:
     void SetUp() override
     {
-        DatabaseTest::SetUp();
-        if (!GlobalVarNames().NameExists(GUILANG_ID))
-            GlobalVarNames().Add(std::make_unique<TIntGlobalVar>(GUILANG_ID, -1, FYM_GUI_LANGUAGE_CHANGED));
-        Config().SetRoot(QStringLiteral("Software\\Veltrano\\Finnory\\"));
-        Config().LoadSettings(QStringLiteral("2.0"));
-        RegisterProgramTextProviders(
-            [](int n) {
-                return QStringLiteral("T%1").arg(n);
-            },
-            [](int n, const QVariantList &args) {
-                QStringList parts;
-                for (const QVariant &a : args)
-                    parts << a.toString();
-                return QStringLiteral("T%1:%2").arg(n).arg(parts.join(QLatin1Char('|')));
-            });
-        previous = SetProgramMessageHandler(
-            [this](const QString &text, TMsgDlgType, TfyMsgDlgButtons, TfyMsgDlgBtn, int) {
-                shown << text;
-                if (!answers.empty()) {
-                    const int answer = answers.front();
-                    answers.pop_front();
-                    return answer;
-                }
-                // Unless a test says otherwise, discarding is confirmed so no dialog stays open.
-                return text == QLatin1String("T47") ? int(mrYes) : int(mrOk);
-            });
+        DialogTest::SetUp();
         dm = std::make_unique<TdmSpecies>(*connection, *tr);
         const int family = dm->NewFamily(
             kFishes, QStringLiteral("Aaafamilia"), QStringLiteral("Testfamilie"), {}, dm->trSpecies, true);
@@ -135,9 +80,12 @@ protected:
     {
         QToolTip::hideText();
         dm.reset();
-        SetProgramMessageHandler(previous);
-        UnregisterProgramTextProviders();
-        DatabaseTest::TearDown();
+        DialogTest::TearDown();
+    }
+    // Unless a test says otherwise, discarding is confirmed so no dialog stays open.
+    int unqueuedAnswer(const QString &text) const override
+    {
+        return text == QLatin1String("T47") ? int(mrYes) : int(mrOk);
     }
 
     std::unique_ptr<TfrmWater> catalogue(bool showAll = true)
@@ -177,9 +125,6 @@ protected:
 
     std::unique_ptr<TdmSpecies> dm;
     rSpeciesData species;
-    QStringList shown;
-    std::deque<int> answers;
-    TfyMessageHandler previous;
 };
 
 TEST_F(WaterTypesTest, NewTypeIsStoredOnOkAndGoneOnAbort)
@@ -190,7 +135,7 @@ TEST_F(WaterTypesTest, NewTypeIsStoredOnOkAndGoneOnAbort)
         auto window = catalogue();
         const int rows = window->Query().recordCount();
         const QString title = ok ? QStringLiteral("Amazonas") : QStringLiteral("Rio Negro");
-        whenDetailOpens([&title](TfrmWaterDetail &detail) {
+        whenDialogOpens<TfrmWaterDetail>([&title](TfrmWaterDetail &detail) {
             field(detail, "edTitle")->setText(QStringLiteral("  ") + title + QStringLiteral("  "));
             field(detail, "edMinPH")->setText(QStringLiteral("6,5"));
             field(detail, "edMaxPH")->setText(QStringLiteral("7.5"));
@@ -221,7 +166,7 @@ TEST_F(WaterTypesTest, DuplicateTitleIsRefusedWithItsText)
 {
     runScript(QStringLiteral("insert into water (type_id, title) values (0, 'Amazonas');"));
     auto window = catalogue();
-    whenDetailOpens([this](TfrmWaterDetail &detail) {
+    whenDialogOpens<TfrmWaterDetail>([this](TfrmWaterDetail &detail) {
         field(detail, "edTitle")->setText(QStringLiteral("amazonas"));
         detail.accept();
         EXPECT_TRUE(detail.isVisible());
@@ -254,7 +199,7 @@ TEST_F(WaterTypesTest, BadInputIsRefusedAtTheField)
         SCOPED_TRACE(c.what);
         QToolTip::hideText();
         auto window = catalogue();
-        whenDetailOpens([&c](TfrmWaterDetail &detail) {
+        whenDialogOpens<TfrmWaterDetail>([&c](TfrmWaterDetail &detail) {
             field(detail, "edTitle")->setText(QStringLiteral("Test"));
             field(detail, "edMaxPH")->setText(QStringLiteral("7"));
             field(detail, c.edit)->setText(QString::fromUtf8(c.text));
@@ -349,7 +294,7 @@ TEST_F(WaterTypesTest, SimpleFormShowsTheCommonParametersOnly)
         // Delivered types show the text their title names; editing stores that text.
         const QModelIndex title = window->Model().index(0, TfyWaterTypeModel::colTitle);
         EXPECT_EQ(title.data().toString(), QStringLiteral("T5201"));
-        whenDetailOpens([showAll](TfrmWaterDetail &detail) {
+        whenDialogOpens<TfrmWaterDetail>([showAll](TfrmWaterDetail &detail) {
             EXPECT_EQ(field(detail, "edTitle")->text(), QStringLiteral("T5201"));
             EXPECT_EQ(detail.findChild<QGroupBox *>(QStringLiteral("gbCO2"))->isVisibleTo(&detail), showAll);
             EXPECT_TRUE(detail.findChild<QGroupBox *>(QStringLiteral("gbNO3"))->isVisibleTo(&detail));
