@@ -117,6 +117,8 @@ bool EditSpeciesEntry(
     const int level = GetSpeciesDataLevel(rec);
     if (level == sdlInvalid)
         return false;
+    if (rec.SpeciesId > 0) // the tree keeps no species' comment; saving must not lose it
+        rec.Comment = dm.GetSpeciesComment(rec);
 
     auto dialog = makeDialog<TfrmConfigSpecies>(parent);
     dialog->Mode = TfrmConfigSpecies::kModeEdit;

@@ -243,10 +243,20 @@ TEST_F(SpeciesDialogsTest, EditingChangesTheEntryAndItsNode)
     rSpeciesData changed;
     ASSERT_TRUE(EditSpeciesEntry(*dm, *tree, node(entry(alpha)), nullptr, &changed));
     EXPECT_EQ(changed.Latin, QStringLiteral("Aaagenus alpha"));
-    EXPECT_EQ(TfySpeciesTreeView::RecOf(node(entry(alpha))).Comment, QStringLiteral("friedlich"));
-    EXPECT_EQ(
-        scalar(QStringLiteral("select comment from species where species_id = %1").arg(alpha)).toString(),
-        QStringLiteral("friedlich"));
+    EXPECT_TRUE(tree->NodeHint(node(entry(alpha))).contains(QStringLiteral("friedlich")));
+    const QString storedComment =
+        QStringLiteral("select comment from species where species_id = %1").arg(alpha);
+    EXPECT_EQ(scalar(storedComment).toString(), QStringLiteral("friedlich"));
+
+    // The next edit shows the stored comment, which the tree does not keep, and keeps it when only
+    // the name changes.
+    whenDialogOpens<TfrmConfigSpecies>([](TfrmConfigSpecies &window) {
+        EXPECT_EQ(window.memComment->toPlainText(), QStringLiteral("friedlich"));
+        window.edName->setText(QStringLiteral("Neonsalmler"));
+        window.accept();
+    });
+    ASSERT_TRUE(EditSpeciesEntry(*dm, *tree, node(entry(alpha)), nullptr, nullptr));
+    EXPECT_EQ(scalar(storedComment).toString(), QStringLiteral("friedlich"));
 
     // A genus' Latin name: its layer is read again under the new name.
     whenDialogOpens<TfrmConfigSpecies>([](TfrmConfigSpecies &window) {
