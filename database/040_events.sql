@@ -694,6 +694,33 @@ begin
         matching (tank_id, created);
 end^
 
+/*
+ * Adds one event's search text to its day's row. A day row may hold more than its events say, so an
+ * event's text is added without reading the day again; only where the day would grow too long is it
+ * joined anew from its events, which also drops what events no longer say.
+ */
+create procedure sp_addeventsearchday (tank_id integer, created date, part varchar(1024))
+as
+declare variable txt varchar(8000);
+declare variable found smallint = 0;
+begin
+    select 1, d.txt_upper from event_search_day d
+     where d.tank_id = :tank_id and d.created = :created
+      into :found, :txt;
+    if (found = 0) then
+        insert into event_search_day (tank_id, created, txt_upper)
+        values (:tank_id, :created, fn_searchdayjoin('', :part));
+    else if (txt is not null) then
+    begin
+        txt = fn_searchdayjoin(txt, part);
+        if (txt is null) then
+            execute procedure sp_seteventsearchday(:tank_id, :created);
+        else
+            update event_search_day d set d.txt_upper = :txt
+             where d.tank_id = :tank_id and d.created = :created;
+    end
+end^
+
 /* Writes the search row of one event again from the event and its caption; drops it when the event is gone. */
 create procedure sp_seteventsearch (event_id integer)
 as
@@ -705,8 +732,13 @@ declare variable comment varchar(255);
 declare variable type_title varchar(255);
 declare variable caption varchar(255);
 declare variable txt varchar(2770);
+declare variable was_upper varchar(1024);
+declare variable was_tank integer;
+declare variable was_created date;
 begin
     tank_id = null;
+    select x.txt_upper, x.tank_id, x.created from event_search x where x.event_id = :event_id
+      into :was_upper, :was_tank, :was_created;
     select e.tank_id, e.created, e.event_type_id, e.title, e.comment, t.title_id_txt
       from events e join event_type t on t.type_id = e.event_type_id
      where e.event_id = :event_id
@@ -725,7 +757,9 @@ begin
     update or insert into event_search_forms (event_id, txt, words, words_upper)
     values (:event_id, :txt, fn_searchwordsof(:txt), upper(fn_searchwordsof(:txt)))
     matching (event_id);
-    execute procedure sp_seteventsearchday(:tank_id, :created);
+    if (was_upper is distinct from upper(txt) or was_tank is distinct from tank_id
+        or was_created is distinct from created) then
+        execute procedure sp_addeventsearchday(:tank_id, :created, upper(:txt));
 end^
 
 /* A part of an event changed: the event it now belongs to and the one it left (either may be null). */
