@@ -7,7 +7,6 @@
 
 #include "db/fy_Connection.h"
 #include "db/fy_Query.h"
-#include "db/fy_Script.h"
 #include "db/fy_Transaction.h"
 #include "exchange/dm_DataPump.h"
 #include "fy_BenchDatabase.h"
@@ -145,16 +144,7 @@ int count(const QString &path, const char *sql)
 
 void makeSource(const QTemporaryDir &dir)
 {
-    g_source = CopyBenchDatabase(dir, QStringLiteral(FY_DB_TEMPLATE));
-    TfyConnectionParams params;
-    params.database = g_source;
-    TfyConnection connection(params);
-    connection.connect();
-    TfyTransaction tr(connection);
-    TfyScript script(connection, tr);
-    script.setText(QString::fromLatin1(kLargeDatabase));
-    script.execute();
-    tr.commit();
+    g_source = FillBenchCopy(dir, QStringLiteral(FY_DB_TEMPLATE), QString::fromLatin1(kLargeDatabase));
 }
 
 void importDatabase(benchmark::State &state)

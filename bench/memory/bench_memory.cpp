@@ -14,10 +14,11 @@
 #include "app/fy_DataModules.h"
 #include "db/fy_Connection.h"
 #include "db/fy_Query.h"
-#include "db/fy_Script.h"
 #include "db/fy_Transaction.h"
 #include "fy_BenchDatabase.h"
+#include "fy_BenchFigures.h"
 #include "fy_BenchMemory.h"
+#include "fy_BenchProcess.h"
 #include "search/fy_SearchTypes.h"
 #include "stock/fy_StockTreeView.h"
 #include "texts/fy_Translator.h"
@@ -37,7 +38,6 @@
 #include <map>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -263,19 +263,13 @@ struct TStage
     std::vector<double> totalMb, programMb, startedMb, engineMb;
 };
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 QString figure(const std::vector<double> &values)
 {
-    if (values.empty() || median(values) < 0)
+    if (values.empty() || BenchMedian(values) < 0)
         return QStringLiteral("-");
     const auto [low, high] = std::minmax_element(values.begin(), values.end());
     return QStringLiteral("%1 [%2..%3]")
-        .arg(median(values), 0, 'f', 1)
+        .arg(BenchMedian(values), 0, 'f', 1)
         .arg(*low, 0, 'f', 1)
         .arg(*high, 0, 'f', 1);
 }
@@ -307,14 +301,8 @@ bool measure(const QString &mode, const QString &database, std::map<std::string,
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir lockDir;
-    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
-        qputenv("FIREBIRD_LOCK", QFile::encodeName(lockDir.path()));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (::getuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QTemporaryDir lockDir; // the measured processes share it
+    PrepareHtmlBenchProcess(lockDir);
     QApplication app(argc, argv);
     try {
         if (argc == 3 && qstrcmp(argv[1], "--program") == 0)
@@ -325,23 +313,12 @@ int main(int argc, char **argv)
         QTemporaryDir dir;
         QElapsedTimer filling;
         filling.start();
-        const QString filled = CopyBenchDatabase(dir, QStringLiteral(FY_DB_TEMPLATE));
-        {
-            TfyConnectionParams params;
-            params.database = filled;
-            TfyConnection db(params);
-            db.connect();
-            TfyTransaction tr(db, QStringLiteral("trBench"));
-            TfyScript script(db, tr);
-            script.setText(QString::fromUtf8(kFillScript).arg(kEntries));
-            script.execute();
-        }
+        const QString filled =
+            FillBenchCopy(dir, QStringLiteral(FY_DB_TEMPLATE), QString::fromUtf8(kFillScript).arg(kEntries));
         std::printf("database filled in %.1f s: %.1f MB\n",
                     double(filling.elapsed()) / 1000,
                     double(QFileInfo(filled).size()) / 1024 / 1024);
-        const int runs = qEnvironmentVariableIsSet("FY_BENCH_MEMORY_RUNS")
-                             ? qEnvironmentVariableIntValue("FY_BENCH_MEMORY_RUNS")
-                             : 3;
+        const int runs = BenchRuns("FY_BENCH_MEMORY_RUNS", 3);
         std::map<std::string, TStage> stages;
         bool ok = true;
         for (int run = 0; run < runs; ++run) {
@@ -357,8 +334,8 @@ int main(int argc, char **argv)
                         qPrintable(figure(stage.programMb)),
                         qPrintable(figure(stage.startedMb)),
                         qPrintable(figure(stage.engineMb)));
-        const double whole = median(stages["program/searched"].totalMb);
-        const double floor = median(stages["floor/searched"].totalMb);
+        const double whole = BenchMedian(stages["program/searched"].totalMb);
+        const double floor = BenchMedian(stages["floor/searched"].totalMb);
         std::printf("\nprogram after the tree and three searches: %.1f MB, goal %.0f MB%s; floor %.1f MB; "
                     "program - floor %.1f MB\n",
                     whole,

@@ -9,6 +9,7 @@
 #include "db/fy_Transaction.h"
 #include "events/dm_Event.h"
 #include "fy_BenchDatabase.h"
+#include "fy_BenchProcess.h"
 #include "pages/dm_Pages.h"
 #include "pages/fy_InfoPages.h"
 #include "species/dm_Species.h"
@@ -479,13 +480,7 @@ int pageCount()
 int main(int argc, char **argv)
 {
     QTemporaryDir lockDir;
-    qputenv("FIREBIRD_LOCK", QFile::encodeName(lockDir.path()));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Chromium refuses its sandbox to root; only then do the pages run without it, as in the program.
-    if (::getuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    PrepareHtmlBenchProcess(lockDir);
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     benchmark::Initialize(&argc, argv);

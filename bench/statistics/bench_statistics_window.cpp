@@ -8,7 +8,6 @@
 #include "app/fy_AppPaths.h"
 #include "app/fy_DataModules.h"
 #include "db/fy_Connection.h"
-#include "db/fy_Script.h"
 #include "db/fy_Transaction.h"
 #include "fy_BenchDatabase.h"
 #include "fy_BenchMemory.h"
@@ -68,18 +67,11 @@ int main(int argc, char **argv)
     SetLanguagePackFile(QStringLiteral(FY_LANGUAGE_PACK));
 
     QTemporaryDir dir;
-    const QString path = CopyBenchDatabase(dir, QStringLiteral(FY_DB_TEMPLATE));
-    {
-        TfyConnectionParams params;
-        params.database = path;
-        TfyConnection db(params);
-        db.connect();
-        TfyTransaction tr(db, QStringLiteral("trBench"));
-        TfyScript script(db, tr);
-        script.setText(QStringLiteral("insert into vw_tanks (title_id_txt) values ('Bench');\ncommit;\n")
-                       + QString::fromUtf8(kFillScript).arg(kDays));
-        script.execute();
-    }
+    const QString path =
+        FillBenchCopy(dir,
+                      QStringLiteral(FY_DB_TEMPLATE),
+                      QStringLiteral("insert into vw_tanks (title_id_txt) values ('Bench');\ncommit;\n")
+                          + QString::fromUtf8(kFillScript).arg(kDays));
     // Settings of its own, beside the database.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
     SetAppPaths(ComputeAppPaths(QStringLiteral(FY_BIN_DIR), path));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "db/fy_Connection.h"
+#include "db/fy_Script.h"
+#include "db/fy_Transaction.h"
 
 #include <QFile>
 #include <QString>
@@ -27,4 +29,21 @@ inline std::unique_ptr<TfyConnection> ConnectBenchCopy(const QTemporaryDir &dir,
     auto connection = std::make_unique<TfyConnection>(params);
     connection->connect();
     return connection;
+}
+
+/// A copy of source in dir with the script run on it and committed; the attachment has ended when
+/// the path comes back, so that another process may open the file.
+inline QString FillBenchCopy(const QTemporaryDir &dir, const QString &source, const QString &script)
+{
+    const QString path = CopyBenchDatabase(dir, source);
+    TfyConnectionParams params;
+    params.database = path;
+    TfyConnection connection(params);
+    connection.connect();
+    TfyTransaction tr(connection, QStringLiteral("trBench"));
+    TfyScript run(connection, tr);
+    run.setText(script);
+    run.execute();
+    tr.commit(); // nothing left to do when the script ended with its own COMMIT
+    return path;
 }

@@ -183,7 +183,6 @@ TdmSpecies::TdmSpecies(TfyConnection &dbFinn, TfyTransaction &trFinn, QObject *p
     , trWater(dbFinn, QStringLiteral("trWater"))
     , qryKingdom(dbFinn, trFinn, QStringLiteral("qryKingdom"))
     , sqlSpeciesByLatin(dbFinn, trFinn, QStringLiteral("sqlSpeciesByLatin"))
-    , sqlSpeciesComment(dbFinn, trFinn, QStringLiteral("sqlSpeciesComment"))
     , sqlGenusByLatin(dbFinn, trFinn, QStringLiteral("sqlGenusByLatin"))
     , sqlLkpSpecies(dbFinn, trFinn, QStringLiteral("sqlLkpSpecies"))
     , sqlLocateUnknownFamily(dbFinn, trFinn, QStringLiteral("sqlLocateUnknownFamily"))
@@ -222,12 +221,6 @@ TdmSpecies::TdmSpecies(TfyConnection &dbFinn, TfyTransaction &trFinn, QObject *p
     sqlSpeciesByLatin.setSql(QStringLiteral(R"(select *
   from species s
  where upper(s.latin) = upper(cast(:latin as varchar(255))))"));
-    sqlSpeciesComment.setSql(QStringLiteral(R"(select s.comment
-  from species s
- where s.kingdom_id = :kingdom_id
-   and s.family_id = :family_id
-   and s.genus_id = :genus_id
-   and s.species_id = :species_id)"));
     sqlGenusByLatin.setSql(QStringLiteral(R"(select g.kingdom_id, g.family_id, g.genus_id, g.article_id
   from genus g
  where upper(g.latin) = upper(cast(:latin as varchar(255))))"));
@@ -361,19 +354,6 @@ rSpeciesData TdmSpecies::FindSpeciesByLatin(const QString &latin, TfyTransaction
         found.Comment = q.field(QStringLiteral("COMMENT")).toString();
     });
     return found;
-}
-
-QString TdmSpecies::GetSpeciesComment(const rSpeciesData &key)
-{
-    QString comment;
-    sqlSpeciesComment.setParam(QStringLiteral("kingdom_id"), key.KingdomId);
-    sqlSpeciesComment.setParam(QStringLiteral("family_id"), key.FamilyId);
-    sqlSpeciesComment.setParam(QStringLiteral("genus_id"), key.GenusId);
-    sqlSpeciesComment.setParam(QStringLiteral("species_id"), key.SpeciesId);
-    readFirstRow(sqlSpeciesComment, trFinn, [&comment](TfyQuery &q) {
-        comment = q.field(0).toString();
-    });
-    return comment;
 }
 
 rSpeciesData TdmSpecies::FindGenusByLatin(const QString &latin, TfyTransaction &transaction)

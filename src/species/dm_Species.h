@@ -109,8 +109,6 @@ public:
     QString GetSynonyms(int kingdomId, int familyId, int genusId, int speciesId, const QString &separator);
     /// The species of that Latin name, without regard to case; all ids 0 when there is none.
     rSpeciesData FindSpeciesByLatin(const QString &latin, TfyTransaction &transaction);
-    /// The comment of a species or sub-species as stored now; the trees do not keep it.
-    QString GetSpeciesComment(const rSpeciesData &key);
     /// The genus of that Latin name; KingdomId, FamilyId, GenusId, ArticleId, all 0 without one.
     rSpeciesData FindGenusByLatin(const QString &latin, TfyTransaction &transaction);
     /// The Latin names of a kingdom that begin with the prefix (a typed % or _ is itself), in
@@ -212,7 +210,6 @@ public:
 
     TfyQuery qryKingdom;
     TfyQuery sqlSpeciesByLatin;
-    TfyQuery sqlSpeciesComment;
     TfyQuery sqlGenusByLatin;
     TfyQuery sqlLkpSpecies;
     TfyQuery sqlLocateUnknownFamily;

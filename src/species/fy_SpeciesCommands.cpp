@@ -117,8 +117,7 @@ bool EditSpeciesEntry(
     const int level = GetSpeciesDataLevel(rec);
     if (level == sdlInvalid)
         return false;
-    if (rec.SpeciesId > 0) // the tree keeps no species' comment; saving must not lose it
-        rec.Comment = dm.GetSpeciesComment(rec);
+    rec.Comment = tree.NodeComment(rec); // the dialog saves what it shows
 
     auto dialog = makeDialog<TfrmConfigSpecies>(parent);
     dialog->Mode = TfrmConfigSpecies::kModeEdit;

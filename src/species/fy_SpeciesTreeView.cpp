@@ -244,8 +244,10 @@ TfyQuery &TfySpeciesTreeView::speciesKeyQuery(std::unique_ptr<TfyQuery> &slot,
     return *slot;
 }
 
-QString TfySpeciesTreeView::speciesComment(const rSpeciesData &rec)
+QString TfySpeciesTreeView::NodeComment(const rSpeciesData &rec)
 {
+    if (rec.SpeciesId == 0)
+        return rec.Comment;
     if (!DB() || !TR())
         return {};
     TfyQuery &query = speciesKeyQuery(m_commentQuery,
@@ -268,7 +270,7 @@ QString TfySpeciesTreeView::NodeHint(TfyVtNode *Node)
         return {};
     const rSpeciesData &rec = RecOf(Node);
     const QString title = rec.Title.trimmed().toHtmlEscaped();
-    QString comment = (rec.SpeciesId > 0 ? speciesComment(rec) : rec.Comment).trimmed();
+    QString comment = NodeComment(rec).trimmed();
     const qsizetype amp = comment.indexOf(QLatin1Char('&'));
     if (amp >= 0)
         comment.insert(amp, QLatin1Char('&'));

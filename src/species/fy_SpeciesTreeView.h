@@ -84,6 +84,9 @@ public:
     void ShowNode(TfyVtNode *Node);
     /// The hint text of a node (program texts 190 or 51), without regard to ShowHint.
     QString NodeHint(TfyVtNode *Node);
+    /// The comment of a node's entry: families and genera keep theirs, the thousands of species of
+    /// a genus do not, so theirs is read as stored now.
+    QString NodeComment(const rSpeciesData &rec);
 
     TBookmark GetNodeBookmark(TfyVtNode *Node) override;
     TfyVtNode *FindNodeByBookmark(const TfyVtNodeData &Bookmark) override;
@@ -118,7 +121,6 @@ private:
                               const QString &name,
                               const QString &sql,
                               const rSpeciesData &rec);
-    QString speciesComment(const rSpeciesData &rec);
     TfyVtNode *findChild(TfyVtNode *parent, int familyId, int genusId, int speciesId);
 
     int m_kingdom = 0;

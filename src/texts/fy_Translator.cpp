@@ -371,13 +371,16 @@ void applyBound(QObject *object)
         if (!name.startsWith(kBoundPrefix))
             continue;
         const QVariant bound = object->property(name.constData());
-        // A map is a format: its number, the arguments it is filled with and a text put before it.
-        const QVariantMap format = bound.toMap();
-        const QString text = bound.typeId() == QMetaType::QVariantMap
-                                 ? format.value(QStringLiteral("prefix")).toString()
-                                       + FormatProgramText(format.value(QStringLiteral("number")).toInt(),
-                                                           format.value(QStringLiteral("args")).toList())
-                                 : GetProgramText(bound.toInt());
+        QString text;
+        if (bound.typeId() == QMetaType::QVariantMap) {
+            // A format: its number, the arguments it is filled with and a text put before it.
+            const QVariantMap format = bound.toMap();
+            text = format.value(QStringLiteral("prefix")).toString()
+                   + FormatProgramText(format.value(QStringLiteral("number")).toInt(),
+                                       format.value(QStringLiteral("args")).toList());
+        } else {
+            text = GetProgramText(bound.toInt());
+        }
         object->setProperty(name.sliced(sizeof(kBoundPrefix) - 1).constData(), text);
     }
 }

@@ -1,7 +1,13 @@
 #pragma once
 
+class QAction;
+class QComboBox;
 class QDialogButtonBox;
+class QFormLayout;
+class QLabel;
 class QPushButton;
+class QVariant;
+class QWidget;
 class TfyForm;
 
 /// The buttons under a form: Ok (the default, accepts), Abort (rejects) and, when help is given,
@@ -9,20 +15,11 @@ class TfyForm;
 QDialogButtonBox *AddDialogButtons(
     TfyForm *form, QPushButton *&ok, QPushButton *&abort, QPushButton **help = nullptr, int helpContext = 0);
 
-class QFormLayout;
-class QLabel;
-class QWidget;
-
 /// A row of a form whose label is a program text, worded again when the language changes.
 QLabel *AddProgramTextRow(QFormLayout *form, int number, QWidget *field);
 
-class QComboBox;
-class QVariant;
-
 /// An item of a choice list captioned by a program text, worded again when the language changes.
 void AddProgramTextItem(QComboBox *combo, int number, const QVariant &data);
-
-class QAction;
 
 /// Titles a window by the command that opened it, and again whenever the command is worded anew.
 void TitleByCommand(QWidget *window, QAction *command);
