@@ -6,6 +6,7 @@
 #include "core/fy_WaitCursor.h"
 #include "texts/fy_ProgramTexts.h"
 #include "texts/fy_Translator.h"
+#include "ui/fy_DialogButtons.h"
 #include "ui/fy_ThemeIcon.h"
 
 #include <QAction>
@@ -174,14 +175,11 @@ TfrmSelectPicture::TfrmSelectPicture(TdmContent &dm, QWidget *parent)
     connect(chkDefault, &QCheckBox::toggled, this, &TfrmSelectPicture::chkDefaultToggled);
 
     auto *buttons = new QDialogButtonBox(this);
-    btnOK = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
-    BindProgramText(btnOK, "text", 12);
+    btnOK = AddProgramTextButton(buttons, 12, QDialogButtonBox::AcceptRole);
     btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
-    BindProgramText(btnAbort, "text", 13);
+    btnAbort = AddProgramTextButton(buttons, 13, QDialogButtonBox::RejectRole);
     btnAbort->setObjectName(QStringLiteral("btnAbort"));
-    btnApply = buttons->addButton(GetProgramText(TxtApply), QDialogButtonBox::ApplyRole);
-    BindProgramText(btnApply, "text", TxtApply);
+    btnApply = AddProgramTextButton(buttons, TxtApply, QDialogButtonBox::ApplyRole);
     btnApply->setObjectName(QStringLiteral("btnApply"));
     for (QPushButton *b : {btnOK, btnAbort, btnApply})
         b->setAutoDefault(false);

@@ -128,15 +128,12 @@ TfrmOptions::TfrmOptions(TfyOptionsContext &context, QWidget *parent)
     buildTree();
 
     auto *buttons = new QDialogButtonBox(this);
-    btnOk = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
-    BindProgramText(btnOk, "text", 12);
+    btnOk = AddProgramTextButton(buttons, 12, QDialogButtonBox::AcceptRole);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setDefault(true);
-    btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
-    BindProgramText(btnAbort, "text", 13);
+    btnAbort = AddProgramTextButton(buttons, 13, QDialogButtonBox::RejectRole);
     btnAbort->setObjectName(QStringLiteral("btnAbort"));
-    btnHelp = buttons->addButton(GetProgramText(20), QDialogButtonBox::HelpRole);
-    BindProgramText(btnHelp, "text", 20);
+    btnHelp = AddProgramTextButton(buttons, 20, QDialogButtonBox::HelpRole);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     connect(btnOk, &QPushButton::clicked, this, &TfrmOptions::accept);
     // Abort drops the edits without a question; only other ways of closing ask.

@@ -7,6 +7,7 @@
 #include "texts/fy_ProgramTexts.h"
 #include "texts/fy_Translator.h"
 #include "ui/fy_Balloon.h"
+#include "ui/fy_DialogButtons.h"
 
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -61,12 +62,10 @@ TfrmBiotope::TfrmBiotope(TdmSpecies &dm, TfyBiotopTreeView &biotopTree, QWidget 
     form->addRow(lblComment, memComment);
 
     auto *buttons = new QDialogButtonBox(this);
-    btnOK = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
-    BindProgramText(btnOK, "text", 12);
+    btnOK = AddProgramTextButton(buttons, 12, QDialogButtonBox::AcceptRole);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    btnCancel = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
-    BindProgramText(btnCancel, "text", 13);
+    btnCancel = AddProgramTextButton(buttons, 13, QDialogButtonBox::RejectRole);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmBiotope::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmBiotope::reject);

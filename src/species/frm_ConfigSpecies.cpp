@@ -5,6 +5,7 @@
 #include "texts/fy_ProgramTexts.h"
 #include "texts/fy_Translator.h"
 #include "ui/fy_Balloon.h"
+#include "ui/fy_DialogButtons.h"
 #include "ui/fy_RowConflict.h"
 
 #include <QDialogButtonBox>
@@ -102,12 +103,10 @@ TfrmConfigSpecies::TfrmConfigSpecies(QWidget *parent)
     form->addRow(lblComment, memComment);
 
     auto *buttons = new QDialogButtonBox(this);
-    btnOK = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
-    BindProgramText(btnOK, "text", 12);
+    btnOK = AddProgramTextButton(buttons, 12, QDialogButtonBox::AcceptRole);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    btnCancel = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
-    BindProgramText(btnCancel, "text", 13);
+    btnCancel = AddProgramTextButton(buttons, 13, QDialogButtonBox::RejectRole);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmConfigSpecies::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmConfigSpecies::reject);

@@ -4,6 +4,7 @@
 #include "species/fy_SpeciesTreeView.h"
 #include "texts/fy_ProgramTexts.h"
 #include "texts/fy_Translator.h"
+#include "ui/fy_DialogButtons.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -56,13 +57,11 @@ TfrmGetSpecies::TfrmGetSpecies(TdmSpecies &dm, TfyBiotopTreeView *biotopTree, QW
     });
 
     auto *buttons = new QDialogButtonBox(this);
-    btnOK = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
-    BindProgramText(btnOK, "text", 12);
+    btnOK = AddProgramTextButton(buttons, 12, QDialogButtonBox::AcceptRole);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     btnOK->setEnabled(false);
-    btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
-    BindProgramText(btnAbort, "text", 13);
+    btnAbort = AddProgramTextButton(buttons, 13, QDialogButtonBox::RejectRole);
     btnAbort->setObjectName(QStringLiteral("btnAbort"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmGetSpecies::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmGetSpecies::reject);

@@ -4,6 +4,7 @@
 #include "species/fy_BiotopTreeView.h"
 #include "texts/fy_ProgramTexts.h"
 #include "texts/fy_Translator.h"
+#include "ui/fy_DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -35,12 +36,10 @@ TfrmSpeciesBiotope::TfrmSpeciesBiotope(TdmSpecies &dm, QWidget *parent)
     connect(vtSpeciesBiotope, &TfyBiotopTreeView::Checked, this, &TfrmSpeciesBiotope::nodeChecked);
 
     auto *buttons = new QDialogButtonBox(this);
-    btnOK = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
-    BindProgramText(btnOK, "text", 12);
+    btnOK = AddProgramTextButton(buttons, 12, QDialogButtonBox::AcceptRole);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
-    BindProgramText(btnAbort, "text", 13);
+    btnAbort = AddProgramTextButton(buttons, 13, QDialogButtonBox::RejectRole);
     btnAbort->setObjectName(QStringLiteral("btnAbort"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmSpeciesBiotope::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmSpeciesBiotope::reject);

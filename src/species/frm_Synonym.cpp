@@ -3,6 +3,7 @@
 #include "core/fy_ProgramMessage.h"
 #include "texts/fy_ProgramTexts.h"
 #include "texts/fy_Translator.h"
+#include "ui/fy_DialogButtons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -151,16 +152,13 @@ TfrmSynonym::TfrmSynonym(TdmSpecies &dm, QWidget *parent)
     });
 
     auto *buttons = new QDialogButtonBox(this);
-    btnOK = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
-    BindProgramText(btnOK, "text", 12);
+    btnOK = AddProgramTextButton(buttons, 12, QDialogButtonBox::AcceptRole);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setAutoDefault(false);
-    btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
-    BindProgramText(btnAbort, "text", 13);
+    btnAbort = AddProgramTextButton(buttons, 13, QDialogButtonBox::RejectRole);
     btnAbort->setObjectName(QStringLiteral("btnAbort"));
     btnAbort->setAutoDefault(false);
-    btnApply = buttons->addButton(GetProgramText(TxtApply), QDialogButtonBox::ApplyRole);
-    BindProgramText(btnApply, "text", TxtApply);
+    btnApply = AddProgramTextButton(buttons, TxtApply, QDialogButtonBox::ApplyRole);
     btnApply->setObjectName(QStringLiteral("btnApply"));
     btnApply->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmSynonym::accept);

@@ -40,13 +40,6 @@ TfraConfigStockBase::newLabel(QWidget *parent, const QString &text, const QStrin
     return label;
 }
 
-QLabel *TfraConfigStockBase::newLabel(QWidget *parent, int text, const QString &name, QWidget *buddy)
-{
-    QLabel *label = newLabel(parent, QString(), name, buddy);
-    BindProgramText(label, "text", text);
-    return label;
-}
-
 QString TfraConfigStockBase::Title() const
 {
     const QString title = GetProgramText(m_titleText);
@@ -166,15 +159,15 @@ TfraConfigStockChange::TfraConfigStockChange(TStockDialogContext &ctx,
     speciesBox->setContentsMargins(0, 0, 0, 0);
     speciesBox->addWidget(lbSpeciesValue, 1);
 
-    lbSpecies = newLabel(this, 102, QStringLiteral("lbSpecies"), nullptr);
-    lbClient = newLabel(this, 71, QStringLiteral("lbClient"), cmbSelectClient);
-    lbAction = newLabel(this, 108, QStringLiteral("lbAction"), cmbSelectAction);
-    lbGeneration = newLabel(this, 111, QStringLiteral("lbGeneration"), cmbSelectGeneration);
-    lbDate = newLabel(this, 109, QStringLiteral("lbDate"), dpDate);
+    lbSpecies = NewProgramTextLabel(this, 102, QStringLiteral("lbSpecies"), nullptr);
+    lbClient = NewProgramTextLabel(this, 71, QStringLiteral("lbClient"), cmbSelectClient);
+    lbAction = NewProgramTextLabel(this, 108, QStringLiteral("lbAction"), cmbSelectAction);
+    lbGeneration = NewProgramTextLabel(this, 111, QStringLiteral("lbGeneration"), cmbSelectGeneration);
+    lbDate = NewProgramTextLabel(this, 109, QStringLiteral("lbDate"), dpDate);
     lbMoney = newLabel(this, QString(), QStringLiteral("lbMoney"), ceMoney);
     BindFormattedProgramText(
         lbMoney, "text", 110, {QLocale(QLocale::German, QLocale::Germany).currencySymbol()});
-    lbComment = newLabel(this, 64, QStringLiteral("lbComment"), memComment);
+    lbComment = NewProgramTextLabel(this, 64, QStringLiteral("lbComment"), memComment);
 
     m_form = new QFormLayout(this);
     m_form->addRow(lbSpecies, speciesRow);

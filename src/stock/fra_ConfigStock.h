@@ -79,8 +79,6 @@ public:
 
 protected:
     static QLabel *newLabel(QWidget *parent, const QString &text, const QString &name, QWidget *buddy);
-    /// A label captioned by a program text, worded again when the language changes.
-    static QLabel *newLabel(QWidget *parent, int text, const QString &name, QWidget *buddy);
     /// The grid of the four sexes with the columns' headers.
     static QTableWidget *newSexGrid(QWidget *parent, const QString &name, const QStringList &headers);
     void showError(QWidget *field, const QString &text);

@@ -11,6 +11,7 @@
 #include "texts/fy_ProgramTexts.h"
 #include "texts/fy_Translator.h"
 #include "ui/frm_Message.h"
+#include "ui/fy_DialogButtons.h"
 #include "ui/fy_RowConflict.h"
 
 #include <QDialogButtonBox>
@@ -47,15 +48,12 @@ TfrmConfigStockFrm::TfrmConfigStockFrm(
     m_frame = CreateFrame(ctx, rec, changeKind, this);
 
     auto *buttons = new QDialogButtonBox(this);
-    btnOK = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
-    BindProgramText(btnOK, "text", 12);
+    btnOK = AddProgramTextButton(buttons, 12, QDialogButtonBox::AcceptRole);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    btnCancel = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
-    BindProgramText(btnCancel, "text", 13);
+    btnCancel = AddProgramTextButton(buttons, 13, QDialogButtonBox::RejectRole);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnHelp = buttons->addButton(GetProgramText(20), QDialogButtonBox::HelpRole);
-    BindProgramText(btnHelp, "text", 20);
+    btnHelp = AddProgramTextButton(buttons, 20, QDialogButtonBox::HelpRole);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmConfigStockFrm::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmConfigStockFrm::reject);

@@ -4,6 +4,7 @@
 #include "texts/fy_Languages.h"
 #include "texts/fy_ProgramTexts.h"
 #include "texts/fy_Translator.h"
+#include "ui/fy_DialogButtons.h"
 #include "ui/fy_GridLook.h"
 #include "ui/fy_ThemeIcon.h"
 
@@ -124,8 +125,7 @@ TfrmStockEvents::TfrmStockEvents(TdmStock &dm,
     KeepTextColourInSelection(vtHistory);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *close = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
-    BindProgramText(close, "text", 12);
+    QPushButton *close = AddProgramTextButton(buttons, 12, QDialogButtonBox::AcceptRole);
     close->setObjectName(QStringLiteral("btnOk"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmStockEvents::accept);
     auto *layout = new QVBoxLayout(this);

@@ -75,12 +75,10 @@ TfyConfigTankForm::TfyConfigTankForm(QWidget *parent, const QString &name)
 
     auto *buttons = new QDialogButtonBox(this);
     buttons->setObjectName(QStringLiteral("bbxButtons"));
-    btnOk = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
-    BindProgramText(btnOk, "text", 12);
+    btnOk = AddProgramTextButton(buttons, 12, QDialogButtonBox::AcceptRole);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setDefault(true);
-    btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
-    BindProgramText(btnAbort, "text", 13);
+    btnAbort = AddProgramTextButton(buttons, 13, QDialogButtonBox::RejectRole);
     btnAbort->setObjectName(QStringLiteral("btnAbort"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TfyConfigTankForm::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfyConfigTankForm::reject);

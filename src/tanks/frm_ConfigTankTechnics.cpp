@@ -74,13 +74,6 @@ QLabel *label(QWidget *parent, const char *name, const QString &caption, QWidget
     return l;
 }
 
-QLabel *label(QWidget *parent, const char *name, int caption, QWidget *buddy)
-{
-    QLabel *l = label(parent, name, QString(), buddy);
-    BindProgramText(l, "text", caption);
-    return l;
-}
-
 /// The remove and add of one change are all or nothing inside the visit's transaction.
 class TSavepoint
 {
@@ -188,14 +181,11 @@ TfyConfigTankTechnics::TfyConfigTankTechnics(TdmTanks &dm, int kind, QWidget *pa
     connect(Grid->horizontalHeader(), &QHeaderView::sectionResized, this, syncFooter);
 
     auto *buttons = new QDialogButtonBox(this);
-    btnOk = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
-    BindProgramText(btnOk, "text", 12);
+    btnOk = AddProgramTextButton(buttons, 12, QDialogButtonBox::AcceptRole);
     btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
-    BindProgramText(btnAbort, "text", 13);
+    btnAbort = AddProgramTextButton(buttons, 13, QDialogButtonBox::RejectRole);
     btnAbort->setObjectName(QStringLiteral("btnAbort"));
-    btnHelp = buttons->addButton(GetProgramText(20), QDialogButtonBox::HelpRole);
-    BindProgramText(btnHelp, "text", 20);
+    btnHelp = AddProgramTextButton(buttons, 20, QDialogButtonBox::HelpRole);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TfyConfigTankTechnics::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfyConfigTankTechnics::reject);
@@ -531,16 +521,16 @@ TfrmConfigTankTechnic::TfrmConfigTankTechnic(TfyConfigTankTechnics &list)
     }
     lbManufacture = label(gbFilter, "lbManufacture", QStringLiteral("Hersteller"), cmbManufacture);
     entry->addRow(lbManufacture, cmbManufacture);
-    lbTank = label(gbFilter, "lbTank", 428, edTank);
+    lbTank = NewProgramTextLabel(gbFilter, 428, QStringLiteral("lbTank"), edTank);
     entry->addRow(lbTank, edTank);
     if (filter) {
-        lbCirculation = label(gbFilter, "lbCirculation", 427, edCirculation);
+        lbCirculation = NewProgramTextLabel(gbFilter, 427, QStringLiteral("lbCirculation"), edCirculation);
         entry->addRow(lbCirculation, edCirculation);
     }
     lbPower = label(gbFilter, "lbPower", QStringLiteral("Verbrauch (Watt)"), edPower);
     entry->addRow(lbPower, edPower);
     if (filter) {
-        lbVolume = label(gbFilter, "lbVolume", 429, edVolume);
+        lbVolume = NewProgramTextLabel(gbFilter, 429, QStringLiteral("lbVolume"), edVolume);
         entry->addRow(lbVolume, edVolume);
     }
     lbComment = label(gbFilter, "lbComment", QStringLiteral("Kommentar"), memComment);
@@ -552,14 +542,11 @@ TfrmConfigTankTechnic::TfrmConfigTankTechnic(TfyConfigTankTechnics &list)
     assignment->addRow(lbActive, edActive);
 
     auto *buttons = new QDialogButtonBox(this);
-    btnOk = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
-    BindProgramText(btnOk, "text", 12);
+    btnOk = AddProgramTextButton(buttons, 12, QDialogButtonBox::AcceptRole);
     btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
-    BindProgramText(btnAbort, "text", 13);
+    btnAbort = AddProgramTextButton(buttons, 13, QDialogButtonBox::RejectRole);
     btnAbort->setObjectName(QStringLiteral("btnAbort"));
-    btnHelp = buttons->addButton(GetProgramText(20), QDialogButtonBox::HelpRole);
-    BindProgramText(btnHelp, "text", 20);
+    btnHelp = AddProgramTextButton(buttons, 20, QDialogButtonBox::HelpRole);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmConfigTankTechnic::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmConfigTankTechnic::reject);

@@ -7,6 +7,7 @@
 #include "texts/fy_Translator.h"
 #include "ui/frm_Message.h"
 #include "ui/fy_Balloon.h"
+#include "ui/fy_DialogButtons.h"
 #include "ui/fy_GridLook.h"
 
 #include <QAction>
@@ -102,14 +103,11 @@ TfrmConfigTanks::TfrmConfigTanks(TdmTanks &dm, QWidget *parent)
     });
 
     auto *buttons = new QDialogButtonBox(this);
-    btnOk = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
-    BindProgramText(btnOk, "text", 12);
+    btnOk = AddProgramTextButton(buttons, 12, QDialogButtonBox::AcceptRole);
     btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
-    BindProgramText(btnAbort, "text", 13);
+    btnAbort = AddProgramTextButton(buttons, 13, QDialogButtonBox::RejectRole);
     btnAbort->setObjectName(QStringLiteral("btnAbort"));
-    btnHelp = buttons->addButton(GetProgramText(20), QDialogButtonBox::HelpRole);
-    BindProgramText(btnHelp, "text", 20);
+    btnHelp = AddProgramTextButton(buttons, 20, QDialogButtonBox::HelpRole);
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmConfigTanks::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmConfigTanks::reject);

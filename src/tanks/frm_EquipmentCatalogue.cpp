@@ -70,13 +70,6 @@ QLabel *label(QWidget *parent, const char *name, const QString &caption, QWidget
     return l;
 }
 
-QLabel *label(QWidget *parent, const char *name, int caption, QWidget *buddy)
-{
-    QLabel *l = label(parent, name, QString(), buddy);
-    BindProgramText(l, "text", caption);
-    return l;
-}
-
 QString wholeText(const QVariant &value)
 {
     return value.isNull() ? QString() : QString::number(qRound64(value.toDouble()));
@@ -179,11 +172,9 @@ TfrmEquipmentCatalogue::TfrmEquipmentCatalogue(TdmTanks &dm, int kind, QWidget *
                                                    QHeaderView::Stretch);
 
     auto *buttons = new QDialogButtonBox(this);
-    btnOk = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
-    BindProgramText(btnOk, "text", 12);
+    btnOk = AddProgramTextButton(buttons, 12, QDialogButtonBox::AcceptRole);
     btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
-    BindProgramText(btnAbort, "text", 13);
+    btnAbort = AddProgramTextButton(buttons, 13, QDialogButtonBox::RejectRole);
     btnAbort->setObjectName(QStringLiteral("btnAbort"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmEquipmentCatalogue::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmEquipmentCatalogue::reject);
@@ -403,14 +394,14 @@ TfrmEquipmentDetail::TfrmEquipmentDetail(TfrmEquipmentCatalogue &window, const Q
     }
     lbManufacture = label(this, "lbManufacture", QStringLiteral("Hersteller"), cmbManufacture);
     form->addRow(lbManufacture, cmbManufacture);
-    lbTankMaxVal = label(this, "lbTankMaxVal", 428, edTankMaxValue);
+    lbTankMaxVal = NewProgramTextLabel(this, 428, QStringLiteral("lbTankMaxVal"), edTankMaxValue);
     form->addRow(lbTankMaxVal, edTankMaxValue);
     if (filter) {
         edCirculation = numberEdit(this, "edCirculation", false);
-        lbCirculation = label(this, "lbCirculation", 427, edCirculation);
+        lbCirculation = NewProgramTextLabel(this, 427, QStringLiteral("lbCirculation"), edCirculation);
         form->addRow(lbCirculation, edCirculation);
         edVolume = numberEdit(this, "edVolume", true);
-        lbVolume = label(this, "lbVolume", 429, edVolume);
+        lbVolume = NewProgramTextLabel(this, 429, QStringLiteral("lbVolume"), edVolume);
         form->addRow(lbVolume, edVolume);
     }
     lbPower = label(this, "lbPower", QStringLiteral("Verbrauch (Watt)"), edPower);

@@ -3,6 +3,7 @@
 #include "texts/fy_ProgramTexts.h"
 #include "texts/fy_Translator.h"
 #include "ui/fy_Balloon.h"
+#include "ui/fy_DialogButtons.h"
 #include "ui/fy_RowConflict.h"
 
 #include <QButtonGroup>
@@ -123,11 +124,9 @@ TfrmConfigTask::TfrmConfigTask(
     lbDue->setBuddy(dpDate);
 
     auto *buttons = new QDialogButtonBox(this);
-    btnOk = named(buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole), "btnOk");
-    BindProgramText(btnOk, "text", 12);
+    btnOk = named(AddProgramTextButton(buttons, 12, QDialogButtonBox::AcceptRole), "btnOk");
     btnOk->setDefault(true);
-    btnAbort = named(buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole), "btnAbort");
-    BindProgramText(btnAbort, "text", 13);
+    btnAbort = named(AddProgramTextButton(buttons, 13, QDialogButtonBox::RejectRole), "btnAbort");
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmConfigTask::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmConfigTask::reject);
 

@@ -12,23 +12,27 @@
 #include <QLabel>
 #include <QPushButton>
 
+QPushButton *AddProgramTextButton(QDialogButtonBox *buttons, int number, QDialogButtonBox::ButtonRole role)
+{
+    QPushButton *button = buttons->addButton(GetProgramText(number), role);
+    BindProgramText(button, "text", number);
+    return button;
+}
+
 QDialogButtonBox *
 AddDialogButtons(TfyForm *form, QPushButton *&ok, QPushButton *&abort, QPushButton **help, int helpContext)
 {
     auto *buttons = new QDialogButtonBox(form);
-    ok = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
+    ok = AddProgramTextButton(buttons, 12, QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("btnOk"));
-    BindProgramText(ok, "text", 12);
     ok->setDefault(true);
-    abort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
+    abort = AddProgramTextButton(buttons, 13, QDialogButtonBox::RejectRole);
     abort->setObjectName(QStringLiteral("btnAbort"));
-    BindProgramText(abort, "text", 13);
     if (helpContext > 0)
         form->setProperty("helpContext", helpContext); // F1 opens the same topic as the button
     if (help) {
-        *help = buttons->addButton(GetProgramText(20), QDialogButtonBox::HelpRole);
+        *help = AddProgramTextButton(buttons, 20, QDialogButtonBox::HelpRole);
         (*help)->setObjectName(QStringLiteral("btnHelp"));
-        BindProgramText(*help, "text", 20);
         QObject::connect(buttons, &QDialogButtonBox::helpRequested, form, [helpContext] {
             ShowHelpTopic(helpContext);
         });
@@ -37,6 +41,16 @@ AddDialogButtons(TfyForm *form, QPushButton *&ok, QPushButton *&abort, QPushButt
     QObject::connect(buttons, &QDialogButtonBox::accepted, form, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, form, &QDialog::reject);
     return buttons;
+}
+
+QLabel *NewProgramTextLabel(QWidget *parent, int number, const QString &name, QWidget *buddy)
+{
+    auto *label = new QLabel(parent);
+    BindProgramText(label, "text", number);
+    label->setObjectName(name);
+    if (buddy)
+        label->setBuddy(buddy);
+    return label;
 }
 
 QLabel *AddProgramTextRow(QFormLayout *form, int number, QWidget *field)

@@ -174,11 +174,9 @@ TfrmWater::TfrmWater(TdmSpecies &dm, QWidget *parent)
     });
 
     auto *buttons = new QDialogButtonBox(this);
-    btnOk = buttons->addButton(GetProgramText(12), QDialogButtonBox::AcceptRole);
-    BindProgramText(btnOk, "text", 12);
+    btnOk = AddProgramTextButton(buttons, 12, QDialogButtonBox::AcceptRole);
     btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnAbort = buttons->addButton(GetProgramText(13), QDialogButtonBox::RejectRole);
-    BindProgramText(btnAbort, "text", 13);
+    btnAbort = AddProgramTextButton(buttons, 13, QDialogButtonBox::RejectRole);
     btnAbort->setObjectName(QStringLiteral("btnAbort"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmWater::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmWater::reject);
