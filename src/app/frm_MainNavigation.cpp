@@ -375,7 +375,8 @@ void TfrmMain::handToTrees(int tankId)
         if (m_currentView == apStock)
             showFirstNode(vtStock);
     }
-    if (tank != vtEvent->TankId()) {
+    // The diary tree loads when its view is first shown (SwitchView); from then on it follows.
+    if (tank != vtEvent->TankId() && (vtEvent->Active() || m_currentView == apEvent)) {
         vtEvent->SetTank(tank);
         if (tank == 0)
             showEventPage({});
@@ -468,14 +469,21 @@ void TfrmMain::SwitchView(int view)
     LFP->setCaption(item->text());
     FNavNotebook->setCurrentWidget(FNavNotebook->findChild<QWidget *>(QString::fromLatin1(def.navPage)));
     PCDetails->setCurrentWidget(PCDetails->findChild<QWidget *>(QString::fromLatin1(def.detailPage)));
+    // A window not shown yet gives its frames no show event to catch up on.
+    for (TfyFrame *frame : PCDetails->currentWidget()->findChildren<TfyFrame *>())
+        frame->CatchUp();
     PCEdit->setCurrentWidget(PCEdit->findChild<QWidget *>(QString::fromLatin1(def.editPage)));
     findChild<QToolBar *>(QStringLiteral("BarAquarium"))->parentWidget()->setVisible(def.aquarium);
     findChild<QToolBar *>(QStringLiteral("BarKingdom"))->parentWidget()->setVisible(def.kingdom);
     if (view == apStock) {
         showFirstNode(vtStock);
     } else if (view == apEvent) {
+        if (vtEvent->DB() && vtEvent->TankId() != vtStock->TankId())
+            vtEvent->SetTank(vtStock->TankId());
         showFirstNode(vtEvent);
     } else if (view == apSpecies) {
+        if (m_kingdomId > 0 && vtSpeciesTree->DB())
+            vtSpeciesTree->SetKingdom(m_kingdomId);
         TfyVtNode *focused = vtSpeciesTree->Active() ? vtSpeciesTree->FocusedNode() : nullptr;
         if (focused)
             showSpeciesNode(focused);

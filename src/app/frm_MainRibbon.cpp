@@ -462,10 +462,13 @@ void TfrmMain::kingdomBoxChanged(int index)
     m_kingdomId = index >= 0 ? dxComboKingdom->itemData(index).toInt() : -1;
     if (m_kingdomChosen)
         m_kingdomChosen(m_kingdomId);
-    if (m_kingdomId > 0 && vtSpeciesTree->DB()) {
+    // The lexicon loads when its view is first shown (SwitchView); from then on it follows.
+    if (m_kingdomId > 0 && vtSpeciesTree->DB() && (vtSpeciesTree->Active() || m_currentView == apSpecies)) {
         vtSpeciesTree->SetKingdom(m_kingdomId);
+        // The tree chose the new kingdom's first node: its page, not a blank one the keeper cannot
+        // leave by clicking the node already chosen.
         if (m_currentView == apSpecies)
-            showSpeciesPage({}, QString()); // until a node of the new kingdom is chosen
+            ShowSpeciesNodeOrBlank(vtSpeciesTree->FocusedNode());
     }
 }
 

@@ -286,6 +286,8 @@ TfraContact::~TfraContact() = default;
 
 void TfraContact::LoadContacts()
 {
+    if (PutOffWhileHidden())
+        return;
     m_model->setContacts(m_dm.GetContacts());
 }
 

@@ -76,6 +76,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void LoadPutOff() override { LoadContacts(); }
 
 private:
     int focusedRow() const; // model row, -1 when none

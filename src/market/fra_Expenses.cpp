@@ -146,6 +146,8 @@ void TfraExpenses::SetRange(const QDate &from, const QDate &to)
 
 void TfraExpenses::Reload()
 {
+    if (PutOffWhileHidden())
+        return;
     m_model->setKind(m_kind);
     m_model->setEntries(m_dm.GetExpenses(m_kind, m_from, m_to));
 }

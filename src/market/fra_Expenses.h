@@ -77,6 +77,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void LoadPutOff() override { Reload(); }
 
 private:
     int focusedRow() const; // model row, -1 when none

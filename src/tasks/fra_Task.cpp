@@ -190,6 +190,8 @@ void TfraTask::SetPeriod(const QDate &from, const QDate &to)
 
 void TfraTask::Reload()
 {
+    if (PutOffWhileHidden())
+        return;
     m_model->setToday(QDate::currentDate());
     if (m_tankId <= 0) {
         m_model->setInputLine(false);
@@ -217,7 +219,7 @@ void TfraTask::SetCalendar(QCalendarWidget *calendar)
 
 void TfraTask::markDueDays()
 {
-    if (!m_calendar)
+    if (!m_calendar || PutOffWhileHidden())
         return;
     m_calendar->setDateTextFormat(QDate(), QTextCharFormat()); // forgets the marks of before
     if (m_tankId <= 0)

@@ -88,6 +88,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void LoadPutOff() override { Reload(); }
 
 private:
     bool writeEdit(const TTaskRec &changed, int column);

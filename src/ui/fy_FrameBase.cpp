@@ -41,9 +41,29 @@ void TfyFrame::Translate(int, int newLanguage)
     RewordItemViews(*this);
 }
 
+bool TfyFrame::PutOffWhileHidden()
+{
+    // Only a hidden page counts: a frame of its own, or one in a window not yet shown, loads at once.
+    for (const QWidget *w = this; w && !w->isWindow(); w = w->parentWidget()) {
+        if (w->isHidden()) {
+            m_putOff = true;
+            return true;
+        }
+    }
+    m_putOff = false;
+    return false;
+}
+
+void TfyFrame::CatchUp()
+{
+    if (m_putOff && !PutOffWhileHidden())
+        LoadPutOff();
+}
+
 void TfyFrame::showEvent(QShowEvent *event)
 {
     Loaded();
+    CatchUp();
     TfyHeaderFit::InstallAll(*this);
     QWidget::showEvent(event);
 }

@@ -22,10 +22,20 @@ public:
     virtual void AppMsg(TfyAppMsg message, int wParm, int lParm);
     virtual void Translate(int oldLanguage, int newLanguage);
 
+    /// Runs the load put off while the frame lay on a hidden page. A frame that is shown catches up
+    /// by itself; a window that switches pages before it is shown calls this.
+    void CatchUp();
+
 protected:
     void showEvent(QShowEvent *event) override;
+    /// True, and the load put off until CatchUp, while the frame lies on a page its window hides:
+    /// frames whose rows cost queries ask this first, so that views nobody looks at cost nothing.
+    bool PutOffWhileHidden();
+    /// The load CatchUp runs.
+    virtual void LoadPutOff() {}
 
 private:
     TfyApplicationEvents *m_events = nullptr;
     bool m_loaded = false;
+    bool m_putOff = false;
 };

@@ -280,6 +280,10 @@ QString TfraStatistic::GetCaption(const QString &kindText, const QString &noRang
 
 void TfraStatistic::Reload()
 {
+    m_edit.ShowPage(m_kind);
+    pcStatistic->setCurrentIndex(m_kind == skWaterChanges ? 0 : m_kind == skPower ? 2 : 1);
+    if (PutOffWhileHidden())
+        return;
     m_measuringModel->Clear();
     m_changesModel->Clear();
     m_powerModel->Clear();
@@ -291,8 +295,6 @@ void TfraStatistic::Reload()
     m_volumeFooter->clear();
     m_kwhFooter->clear();
     m_costFooter->clear();
-    m_edit.ShowPage(m_kind);
-    pcStatistic->setCurrentIndex(m_kind == skWaterChanges ? 0 : m_kind == skPower ? 2 : 1);
     if (m_tank <= 0)
         return;
     switch (m_kind) {

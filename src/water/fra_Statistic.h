@@ -86,6 +86,9 @@ signals:
     /// The power grid's context menu is about to show: the commands want their state.
     void PowerMenuAboutToShow();
 
+protected:
+    void LoadPutOff() override { Reload(); }
+
 private:
     QWidget *buildPage(const QString &name,
                        QChartView *&chart,

@@ -605,7 +605,11 @@ TEST_F(MainTreesTest, TreesFollowTheTankChosenInTheBox)
     const int first = currentTank();
     EXPECT_GT(first, 0);
     EXPECT_EQ(window->vtStock->TankId(), first);
+    // The diary reads nothing until its view is first shown; from then on it follows the box.
+    EXPECT_EQ(window->vtEvent->TankId(), 0);
+    window->SwitchView(apEvent);
     EXPECT_EQ(window->vtEvent->TankId(), first);
+    window->SwitchView(apStock);
 
     selectTank(malawi);
     EXPECT_EQ(currentTank(), malawi);
@@ -652,6 +656,7 @@ TEST_F(MainTreesTest, TheTankChosenLastIsChosenAgainAfterARestart)
     EXPECT_EQ(currentTank(), malawi);
     EXPECT_EQ(window->dxComboTank->currentData().toInt(), malawi);
     EXPECT_EQ(window->vtStock->TankId(), malawi);
+    window->SwitchView(apEvent);
     EXPECT_EQ(window->vtEvent->TankId(), malawi);
 
     // A stored tank that is gone meanwhile leaves the first tank of the box.
@@ -873,6 +878,7 @@ TEST_F(MainTreesTest, DeletingTheTankAsksAndTakesItsDiaryAndStockAlong)
     EXPECT_EQ(window->dxComboTank->count(), 1);
     EXPECT_EQ(currentTank(), malawi);
     EXPECT_EQ(window->vtStock->TankId(), malawi);
+    window->SwitchView(apEvent);
     EXPECT_EQ(window->vtEvent->TankId(), malawi);
 }
 
@@ -1106,6 +1112,9 @@ TEST_F(MainTreesTest, TheLexiconFollowsTheKingdomBoxAndNamesTheChosenEntry)
     start();
     idle();
     ASSERT_GE(window->dxComboKingdom->count(), 2);
+    // The lexicon reads nothing until its view is first shown; from then on it follows the box.
+    EXPECT_EQ(window->vtSpeciesTree->Kingdom(), 0);
+    window->SwitchView(apSpecies);
     EXPECT_EQ(window->vtSpeciesTree->Kingdom(), window->CurrentKingdomId());
     window->dxComboKingdom->setCurrentIndex(1);
     idle();

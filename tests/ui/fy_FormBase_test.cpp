@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -64,6 +65,25 @@ public:
         Loaded();
     }
     QLabel *lblName;
+};
+
+/// A frame whose rows cost a query: counts its loads.
+class TfraLoadProbe : public TfyFrame
+{
+public:
+    explicit TfraLoadProbe(QWidget *parent)
+        : TfyFrame(parent, QStringLiteral("fraLoadProbe"))
+    {
+    }
+    void Reload()
+    {
+        if (!PutOffWhileHidden())
+            ++loads;
+    }
+    int loads = 0;
+
+protected:
+    void LoadPutOff() override { Reload(); }
 };
 } // namespace
 
@@ -263,6 +283,46 @@ TEST_F(FormBaseTest, TranslatedWhenLoadedAndWhenTheLanguageChanges)
     QCoreApplication::processEvents();
     EXPECT_EQ(form->lblName->text(), QStringLiteral("Tank name"));
     EXPECT_EQ(frame.lblName->text(), QStringLiteral("Tank name"));
+}
+
+TEST_F(FormBaseTest, AFrameOnAHiddenPageLoadsWhenItsPageIsShown)
+{
+    QStackedWidget pages;
+    auto *shownPage = new QWidget(&pages);
+    auto *hiddenPage = new QWidget(&pages);
+    pages.addWidget(shownPage);
+    pages.addWidget(hiddenPage);
+    auto *onShown = new TfraLoadProbe(shownPage);
+    auto *onHidden = new TfraLoadProbe(hiddenPage);
+    TfraLoadProbe alone(nullptr);
+
+    // Before the window is shown: the current page and a frame of its own load at once.
+    for (TfraLoadProbe *frame : {onShown, onHidden, &alone})
+        frame->Reload();
+    EXPECT_EQ(onShown->loads, 1);
+    EXPECT_EQ(onHidden->loads, 0);
+    EXPECT_EQ(alone.loads, 1);
+    onHidden->Reload(); // asked again while hidden: still one load, when shown
+    onHidden->CatchUp();
+    EXPECT_EQ(onHidden->loads, 0);
+
+    // A window not shown yet: switching pages gives no show event, CatchUp does it.
+    pages.setCurrentWidget(hiddenPage);
+    onHidden->CatchUp();
+    onHidden->CatchUp();
+    EXPECT_EQ(onHidden->loads, 1);
+
+    // A shown window: the frame catches up when its page appears, and only when put off.
+    pages.setCurrentWidget(shownPage);
+    pages.show();
+    onHidden->Reload();
+    EXPECT_EQ(onHidden->loads, 1);
+    pages.setCurrentWidget(hiddenPage);
+    EXPECT_EQ(onHidden->loads, 2);
+    pages.setCurrentWidget(shownPage);
+    pages.setCurrentWidget(hiddenPage);
+    EXPECT_EQ(onHidden->loads, 2);
+    EXPECT_EQ(onShown->loads, 1);
 }
 
 TEST_F(FormBaseTest, UnregisteredLanguageValueStopsTheWindow)
