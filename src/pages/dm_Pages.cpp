@@ -91,7 +91,7 @@ TdmPages::~TdmPages() = default;
 std::vector<QVariantMap> TdmPages::rows(TfyQuery &query, const QVariantMap &params, int limit)
 {
     std::vector<QVariantMap> result;
-    TfyTransactionGuard guard(trPages);
+    const TfyReadGuard reading(trPages);
     for (auto it = params.begin(); it != params.end(); ++it)
         query.setParam(it.key(), it.value());
     try {
@@ -106,7 +106,6 @@ std::vector<QVariantMap> TdmPages::rows(TfyQuery &query, const QVariantMap &para
         throw;
     }
     query.close();
-    guard.commit();
     return result;
 }
 

@@ -36,8 +36,9 @@ struct TSpeciesKey
 /// articles, the newest events, the lexicon names, areas and water types, and the newest water
 /// measurement of a tank. Rows come back with upper-case column names.
 ///
-/// Transactions: every read runs in trPages, started when idle and committed at its end, so that a
-/// page always shows what is committed.
+/// Transactions: every read runs in trPages (read committed), started when idle and ended after
+/// it, so that a page always shows what is committed. A page builder holds ReadPage() over all its
+/// reads, which then share one transaction.
 class TdmPages : public QObject
 {
     Q_OBJECT
@@ -69,6 +70,9 @@ public:
     QVariantMap GetSpeciesWater(const TSpeciesKey &key);
     /// The newest water measurement of the tank (VW_WATER_MEASURING); empty when there is none.
     QVariantMap GetLastMeasurement(int tankId);
+
+    /// One transaction for the reads of a whole page instead of one per read.
+    [[nodiscard]] TfyReadGuard ReadPage() { return TfyReadGuard(trPages); }
 
 private:
     std::vector<QVariantMap> rows(TfyQuery &query, const QVariantMap &params, int limit = -1);

@@ -168,6 +168,7 @@ TPageContent TfyStockPages::Build(const rStockData &rec)
     page.title = rec.Title;
     if (page.kind == spkBlank)
         return page;
+    const TfyReadGuard reading = m_pages.ReadPage();
     page.fragments = Labels();
     auto add = [&page](TPageFragments more) {
         for (TPageFragment &f : more)
@@ -415,6 +416,7 @@ TPageContent TfyEventPages::Build(const rEventData &rec, bool byDate, int tankId
     page.kind = Kind(rec, byDate);
     page.templateName = TemplateName(page.kind);
     page.title = rec.Title;
+    const TfyReadGuard reading = m_pages.ReadPage();
     switch (page.kind) {
     case epkEventType:
         page.fragments = eventList(rec, tankId, true);
@@ -626,6 +628,7 @@ TPageContent TfySpeciesPages::Build(const rSpeciesData &rec)
     page.title = rec.Latin;
     if (page.kind == sdlInvalid)
         return page;
+    const TfyReadGuard reading = m_pages.ReadPage();
     page.fragments = Labels();
     page.fragments.push_back({QStringLiteral("LatinValue"), HtmlEscape(rec.Latin)});
     page.fragments.push_back({QStringLiteral("LocalValue"), HtmlCell(rec.Title)});
