@@ -1,12 +1,13 @@
 // The database layer against the bare Firebird OO API. Both sides do the same work on the same
 // rows: 100,000 calls of an inserting stored procedure in one transaction, and one cursor over
-// 100,000 rows reading every column. The layer binds and reads by name and hands out QVariants;
-// the raw side fills and reads positional buffers at offsets it looked up once. Each side gets its
-// input in the form it takes most cheaply (QString/QDate/double for the layer, UTF-8/ISC_DATE/
-// scaled integer for the raw API), so the ratio of the times is what the layer itself costs. Both
-// read text into QString and days into QDate, as any reader that shows the rows must.
-// read/raw-variant is the raw reader handing every value through a QVariant, as field() does: the
-// floor of any reader whose values come as QVariants.
+// 100,000 rows reading every column. The layer binds and reads by name, each value as the type
+// asked for (fieldAsInt() and its kin, as the program reads rows); the raw side fills and reads positional
+// buffers at offsets it looked up once. Each side gets its input in the form it takes most cheaply
+// (QString/QDate/double for the layer, UTF-8/ISC_DATE/ scaled integer for the raw API), so the ratio of the
+// times is what the layer itself costs. Both read text into QString and days into QDate, as any reader that
+// shows the rows must. read/layer-variant reads through field(name).toInt() and its kin, and read/raw-variant
+// is the raw reader handing every value through a QVariant as field() does: the floor of any reader whose
+// values come as QVariants.
 
 #include "db/fy_Connection.h"
 #include "db/fy_DbError.h"
@@ -376,7 +377,7 @@ qint64 insertLayer(TfyConnection &connection, const QString &procedure, const st
     return idSum;
 }
 
-Checksum readLayer(TfyConnection &connection, const QString &table)
+template <bool Variants> Checksum readLayer(TfyConnection &connection, const QString &table)
 {
     TfyTransaction trBench(connection, QStringLiteral("trBench"));
     TfyQuery qryRows(connection, trBench, QStringLiteral("qryRows"));
@@ -384,6 +385,20 @@ Checksum readLayer(TfyConnection &connection, const QString &table)
     Checksum sum;
     for (qryRows.open(); !qryRows.eof(); qryRows.next()) {
         ++sum.rows;
+        if constexpr (!Variants) {
+            sum.ids += qryRows.fieldAsInt(QStringLiteral("ID"));
+            sum.titleLength += qryRows.fieldAsString(QStringLiteral("TITLE")).size();
+            sum.days += qryRows.fieldAsDate(QStringLiteral("CREATED")).toJulianDay() - kJulianDayOfIscEpoch;
+            sum.cents += std::llround(qryRows.fieldAsDouble(QStringLiteral("AMOUNT")) * 100.0);
+            sum.weight += qryRows.fieldAsDouble(QStringLiteral("WEIGHT"));
+            // A column that may be null is asked as a variant, as the program asks it.
+            const QVariant tank = qryRows.field(QStringLiteral("TANK_ID"));
+            if (tank.isNull())
+                ++sum.nulls;
+            else
+                sum.tankSum += tank.toInt();
+            continue;
+        }
         sum.ids += qryRows.field(QStringLiteral("ID")).toInt();
         sum.titleLength += qryRows.field(QStringLiteral("TITLE")).toString().size();
         sum.days += qryRows.field(QStringLiteral("CREATED")).toDate().toJulianDay() - kJulianDayOfIscEpoch;
@@ -563,13 +578,24 @@ std::map<std::string, std::vector<Timing>> g_runs;
 enum class Side
 {
     Layer,
+    LayerVariant,
     Raw,
     RawVariant
 };
 
 const char *suffixOf(Side side)
 {
-    return side == Side::Layer ? "/layer" : side == Side::Raw ? "/raw" : "/raw-variant";
+    switch (side) {
+    case Side::Layer:
+        return "/layer";
+    case Side::LayerVariant:
+        return "/layer-variant";
+    case Side::Raw:
+        return "/raw";
+    case Side::RawVariant:
+        break;
+    }
+    return "/raw-variant";
 }
 
 template <typename F> void runCase(benchmark::State &state, const std::string &name, F &&body)
@@ -618,9 +644,10 @@ void readCase(benchmark::State &state, Side side)
     runCase(state, std::string("read") + suffixOf(side), [side](BenchDatabase &db) {
         const QString table = QStringLiteral("BENCH_READ");
         const Stopwatch stopwatch;
-        const Checksum sum = side == Side::Layer ? readLayer(*db.layer, table)
-                             : side == Side::Raw ? readRaw<false>(db.bare.get(), table.toStdString())
-                                                 : readRaw<true>(db.bare.get(), table.toStdString());
+        const Checksum sum = side == Side::Layer          ? readLayer<false>(*db.layer, table)
+                             : side == Side::LayerVariant ? readLayer<true>(*db.layer, table)
+                             : side == Side::Raw          ? readRaw<false>(db.bare.get(), table.toStdString())
+                                                          : readRaw<true>(db.bare.get(), table.toStdString());
         const Timing timing = stopwatch.elapsed();
         if (!(sum == expectedChecksum(db.rows)))
             throw std::runtime_error("the read did not see every value");
@@ -667,10 +694,16 @@ void printSummary()
                     kRows / median(cpus(runs)));
     }
     std::printf("layer/raw time, goal at most %.2f for inserts, %.2f for reads:\n", kGoal, kReadGoal);
-    for (const auto &[work, base] :
-         {std::pair{"insert", "/raw"}, {"read", "/raw"}, {"read", "/raw-variant"}}) {
-        const auto layer = g_runs.find(std::string(work) + "/layer");
-        const auto raw = g_runs.find(std::string(work) + base);
+    struct TPair
+    {
+        const char *layer, *base;
+        bool goal; // false: shown for comparison only
+    };
+    for (const TPair &pair : {TPair{"insert/layer", "insert/raw", true},
+                              TPair{"read/layer", "read/raw", true},
+                              TPair{"read/layer-variant", "read/raw-variant", false}}) {
+        const auto layer = g_runs.find(pair.layer);
+        const auto raw = g_runs.find(pair.base);
         if (layer == g_runs.end() || raw == g_runs.end())
             continue;
         const std::vector<double> layerWall = walls(layer->second);
@@ -679,18 +712,17 @@ void printSummary()
         const double fastestRatio = *std::min_element(layerWall.begin(), layerWall.end())
                                     / *std::min_element(rawWall.begin(), rawWall.end());
         const double cpuRatio = median(cpus(layer->second)) / median(cpus(raw->second));
-        const bool floor = std::string(base) == "/raw-variant";
-        const double goal = std::string(work) == "read" ? kReadGoal : kGoal;
-        std::printf(
-            "  %-6s : %-12s  wall %.3f (medians), %.3f (fastest runs);  thread CPU %.3f (medians)%s\n",
-            work,
-            base + 1,
-            wallRatio,
-            fastestRatio,
-            cpuRatio,
-            floor                                  ? "  (the QVariant floor)"
-            : std::max(wallRatio, cpuRatio) > goal ? "  OVER THE GOAL"
-                                                   : "");
+        const double goal = std::string(pair.layer).starts_with("read") ? kReadGoal : kGoal;
+        std::printf("  %-18s : %-16s  wall %.3f (medians), %.3f (fastest runs);  thread CPU %.3f "
+                    "(medians)%s\n",
+                    pair.layer,
+                    pair.base,
+                    wallRatio,
+                    fastestRatio,
+                    cpuRatio,
+                    !pair.goal                             ? "  (both through QVariants)"
+                    : std::max(wallRatio, cpuRatio) > goal ? "  OVER THE GOAL"
+                                                           : "");
     }
 }
 
@@ -723,9 +755,9 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
 
-    for (const Side side : {Side::Layer, Side::Raw, Side::RawVariant}) {
+    for (const Side side : {Side::Layer, Side::LayerVariant, Side::Raw, Side::RawVariant}) {
         const char *suffix = suffixOf(side);
-        if (side != Side::RawVariant)
+        if (side == Side::Layer || side == Side::Raw)
             benchmark::RegisterBenchmark((std::string("insert") + suffix).c_str(), insertCase, side)
                 ->UseManualTime()
                 ->Iterations(1)

@@ -21,16 +21,16 @@ QString escaped(const QString &text)
 TStoredImage imageRow(const TfyQuery &query)
 {
     TStoredImage row;
-    row.Info.ImageId = query.field(QStringLiteral("IMAGE_ID")).toInt();
-    row.Info.ParentImageId = query.field(QStringLiteral("PARENT_IMAGE_ID")).toInt();
+    row.Info.ImageId = query.fieldAsInt(QStringLiteral("IMAGE_ID"));
+    row.Info.ParentImageId = query.fieldAsInt(QStringLiteral("PARENT_IMAGE_ID"));
     if (query.hasField(QStringLiteral("ARTICLE_ID")))
-        row.Info.ArticleId = query.field(QStringLiteral("ARTICLE_ID")).toInt();
-    row.Info.Title = query.field(QStringLiteral("TITLE_ID_TXT")).toString();
-    row.Info.Comment = query.field(QStringLiteral("CMT_ID_TXT")).toString();
-    row.Info.Author = query.field(QStringLiteral("AUTHOR")).toString();
-    row.Info.Contact = query.field(QStringLiteral("CONTACT")).toString();
-    row.Info.IsDefault = query.field(QStringLiteral("DEF")).toInt() == 1;
-    row.Path = query.field(QStringLiteral("PATH")).toString();
+        row.Info.ArticleId = query.fieldAsInt(QStringLiteral("ARTICLE_ID"));
+    row.Info.Title = query.fieldAsString(QStringLiteral("TITLE_ID_TXT"));
+    row.Info.Comment = query.fieldAsString(QStringLiteral("CMT_ID_TXT"));
+    row.Info.Author = query.fieldAsString(QStringLiteral("AUTHOR"));
+    row.Info.Contact = query.fieldAsString(QStringLiteral("CONTACT"));
+    row.Info.IsDefault = query.fieldAsInt(QStringLiteral("DEF")) == 1;
+    row.Path = query.fieldAsString(QStringLiteral("PATH"));
     row.Jpeg = query.field(QStringLiteral("FILE_OBJ")).toByteArray();
     return row;
 }
@@ -104,7 +104,7 @@ QString TdmContent::GetArticleContent(int articleId)
     TfyCloseGuard close(qryGetArticle);
     qryGetArticle.setParam(QStringLiteral("article_id"), articleId);
     qryGetArticle.open();
-    return qryGetArticle.eof() ? QString() : qryGetArticle.field(QStringLiteral("CONTENT")).toString();
+    return qryGetArticle.eof() ? QString() : qryGetArticle.fieldAsString(QStringLiteral("CONTENT"));
 }
 
 void TdmContent::UpdateArticle(int articleId,

@@ -367,8 +367,8 @@ const TfyProcedureInfo &TfyConnection::procedureInfo(const QString &procedureNam
     qry.setParam(QStringLiteral("name"), key);
     TfyProcedureInfo info;
     for (qry.open(); !qry.eof(); qry.next()) {
-        const QString name = qry.field(QStringLiteral("name")).toString();
-        (qry.field(QStringLiteral("kind")).toInt() == 0 ? info.inputs : info.outputs).append(name);
+        const QString name = qry.fieldAsString(QStringLiteral("name"));
+        (qry.fieldAsInt(QStringLiteral("kind")) == 0 ? info.inputs : info.outputs).append(name);
     }
     qry.close();
     tr.commit();

@@ -744,6 +744,62 @@ QVariant TfyQuery::field(int index) const
     return decode(m_fields[size_t(index)], m_outBuffer.data());
 }
 
+const TfyQuery::Column *TfyQuery::valueColumn(const QString &name) const
+{
+    const int index = fieldIndex(name);
+    if (index < 0)
+        throw TfyError(statementError(QStringLiteral("Field %1 not found").arg(name)));
+    const Column &c = m_fields[size_t(index)];
+    if (m_eof || readAs<short>(m_outBuffer.data() + c.nullOffset) != 0)
+        return nullptr;
+    return &c;
+}
+
+int TfyQuery::fieldAsInt(const QString &name) const
+{
+    const Column *c = valueColumn(name);
+    if (!c)
+        return 0;
+    const unsigned char *p = m_outBuffer.data() + c->offset;
+    if (c->scale == 0 && c->type == SQL_LONG)
+        return readAs<int>(p);
+    if (c->scale == 0 && c->type == SQL_SHORT)
+        return readAs<short>(p);
+    return decode(*c, m_outBuffer.data()).toInt();
+}
+
+QString TfyQuery::fieldAsString(const QString &name) const
+{
+    const Column *c = valueColumn(name);
+    if (!c)
+        return {};
+    const unsigned char *p = m_outBuffer.data() + c->offset;
+    if (c->type == SQL_VARYING && c->charSet != kCharsetOctets)
+        return QString::fromUtf8(reinterpret_cast<const char *>(p + 2), readAs<unsigned short>(p));
+    return decode(*c, m_outBuffer.data()).toString();
+}
+
+QDate TfyQuery::fieldAsDate(const QString &name) const
+{
+    const Column *c = valueColumn(name);
+    if (!c)
+        return {};
+    if (c->type == SQL_TYPE_DATE)
+        return QDate::fromJulianDay(qint64(readAs<ISC_DATE>(m_outBuffer.data() + c->offset))
+                                    + kJulianDayOfIscEpoch);
+    return decode(*c, m_outBuffer.data()).toDate();
+}
+
+double TfyQuery::fieldAsDouble(const QString &name) const
+{
+    const Column *c = valueColumn(name);
+    if (!c)
+        return 0;
+    if (c->type == SQL_DOUBLE)
+        return readAs<double>(m_outBuffer.data() + c->offset);
+    return decode(*c, m_outBuffer.data()).toDouble();
+}
+
 bool TfyQuery::isNull(int index) const
 {
     if (m_eof || index < 0 || index >= int(m_fields.size()))

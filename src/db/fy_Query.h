@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -85,6 +86,12 @@ public:
     QVariant field(const QString &name) const;
     QVariant field(int index) const;
     bool isNull(int index) const;
+    /// What field(name).toInt(), .toString(), .toDate() and .toDouble() give, read from the row
+    /// without a QVariant between where the column already has that type: for readers of many rows.
+    int fieldAsInt(const QString &name) const;
+    QString fieldAsString(const QString &name) const;
+    QDate fieldAsDate(const QString &name) const;
+    double fieldAsDouble(const QString &name) const;
 
 private:
     struct Column
@@ -103,6 +110,9 @@ private:
         mutable const QChar *literalName = nullptr;
     };
 
+    /// The named column of the current row; nullptr at the end or when null. An unknown name is an
+    /// error.
+    const Column *valueColumn(const QString &name) const;
     int paramSlot(const QString &name) const;
     void ensurePrepared();
     void dropDeadHandles();

@@ -185,18 +185,18 @@ bool TdmEvent::GetStockEvent(int eventId, int tankId, int stockId, TStockEventRe
     qryStockEvent.open();
     if (qryStockEvent.eof())
         return false;
-    rec.StockId = qryStockEvent.field(QStringLiteral("STOCK_ID")).toInt();
-    rec.TankId = qryStockEvent.field(QStringLiteral("TANK_ID")).toInt();
-    rec.EventId = qryStockEvent.field(QStringLiteral("EVENT_ID")).toInt();
-    rec.TypeId = qryStockEvent.field(QStringLiteral("TYPE_ID")).toInt();
-    rec.ChangeId = qryStockEvent.field(QStringLiteral("CHANGE_ID")).toInt();
-    rec.ChangeTitle = qryStockEvent.field(QStringLiteral("CHANGE_TITLE")).toInt();
-    rec.Title = qryStockEvent.field(QStringLiteral("TITLE")).toString();
-    rec.Comment = qryStockEvent.field(QStringLiteral("CMT")).toString();
-    rec.Created = qryStockEvent.field(QStringLiteral("CREATED")).toDate();
-    rec.Money = qryStockEvent.field(QStringLiteral("MONEY")).toDouble();
-    rec.ClientId = qryStockEvent.field(QStringLiteral("CLIENT_ID")).toInt();
-    rec.ClientName = qryStockEvent.field(QStringLiteral("CLIENT_NAME")).toString();
+    rec.StockId = qryStockEvent.fieldAsInt(QStringLiteral("STOCK_ID"));
+    rec.TankId = qryStockEvent.fieldAsInt(QStringLiteral("TANK_ID"));
+    rec.EventId = qryStockEvent.fieldAsInt(QStringLiteral("EVENT_ID"));
+    rec.TypeId = qryStockEvent.fieldAsInt(QStringLiteral("TYPE_ID"));
+    rec.ChangeId = qryStockEvent.fieldAsInt(QStringLiteral("CHANGE_ID"));
+    rec.ChangeTitle = qryStockEvent.fieldAsInt(QStringLiteral("CHANGE_TITLE"));
+    rec.Title = qryStockEvent.fieldAsString(QStringLiteral("TITLE"));
+    rec.Comment = qryStockEvent.fieldAsString(QStringLiteral("CMT"));
+    rec.Created = qryStockEvent.fieldAsDate(QStringLiteral("CREATED"));
+    rec.Money = qryStockEvent.fieldAsDouble(QStringLiteral("MONEY"));
+    rec.ClientId = qryStockEvent.fieldAsInt(QStringLiteral("CLIENT_ID"));
+    rec.ClientName = qryStockEvent.fieldAsString(QStringLiteral("CLIENT_NAME"));
     return true;
 }
 
@@ -208,15 +208,15 @@ std::vector<TStockEventDetailRec> TdmEvent::GetStockEventDetails(int eventId)
     qryStockEventDetail.setParam(QStringLiteral("event_id"), eventId);
     for (qryStockEventDetail.open(); !qryStockEventDetail.eof(); qryStockEventDetail.next()) {
         TStockEventDetailRec d;
-        d.EventId = qryStockEventDetail.field(QStringLiteral("EVENT_ID")).toInt();
-        d.StockId = qryStockEventDetail.field(QStringLiteral("STOCK_ID")).toInt();
-        d.TankId = qryStockEventDetail.field(QStringLiteral("TANK_ID")).toInt();
-        d.SexId = qryStockEventDetail.field(QStringLiteral("SEX_ID")).toInt();
-        d.SexTitle = qryStockEventDetail.field(QStringLiteral("SEX_TITLE")).toInt();
-        d.AverageSize = qryStockEventDetail.field(QStringLiteral("AVERAGE_SIZE")).toInt();
-        d.Count = qryStockEventDetail.field(QStringLiteral("CNT")).toInt();
-        d.QualityId = qryStockEventDetail.field(QStringLiteral("QUALITY_ID")).toInt();
-        d.QualityTitle = qryStockEventDetail.field(QStringLiteral("QUALITY_TITLE")).toInt();
+        d.EventId = qryStockEventDetail.fieldAsInt(QStringLiteral("EVENT_ID"));
+        d.StockId = qryStockEventDetail.fieldAsInt(QStringLiteral("STOCK_ID"));
+        d.TankId = qryStockEventDetail.fieldAsInt(QStringLiteral("TANK_ID"));
+        d.SexId = qryStockEventDetail.fieldAsInt(QStringLiteral("SEX_ID"));
+        d.SexTitle = qryStockEventDetail.fieldAsInt(QStringLiteral("SEX_TITLE"));
+        d.AverageSize = qryStockEventDetail.fieldAsInt(QStringLiteral("AVERAGE_SIZE"));
+        d.Count = qryStockEventDetail.fieldAsInt(QStringLiteral("CNT"));
+        d.QualityId = qryStockEventDetail.fieldAsInt(QStringLiteral("QUALITY_ID"));
+        d.QualityTitle = qryStockEventDetail.fieldAsInt(QStringLiteral("QUALITY_TITLE"));
         details.push_back(d);
     }
     return details;
@@ -374,8 +374,7 @@ int TdmEvent::InsertWaterMeasurement(int tankId,
     // The new row is the one of the event generator's current value.
     qryWaterMeasuringEvent.setParam(QStringLiteral("event_id"), QVariant());
     qryWaterMeasuringEvent.open();
-    return qryWaterMeasuringEvent.eof() ? 0
-                                        : qryWaterMeasuringEvent.field(QStringLiteral("EVENT_ID")).toInt();
+    return qryWaterMeasuringEvent.eof() ? 0 : qryWaterMeasuringEvent.fieldAsInt(QStringLiteral("EVENT_ID"));
 }
 
 void TdmEvent::UpdateWaterMeasurement(int eventId,
@@ -402,14 +401,14 @@ std::vector<rEventData> TdmEvent::GetEvents(int tankId, int typeId, const QDate 
     qryEvent.setParam(QStringLiteral("created"), created.isValid() ? QVariant(created) : QVariant());
     for (qryEvent.open(); !qryEvent.eof(); qryEvent.next()) {
         rEventData r;
-        r.EventId = qryEvent.field(QStringLiteral("EVENT_ID")).toInt();
+        r.EventId = qryEvent.fieldAsInt(QStringLiteral("EVENT_ID"));
         r.TankId = tankId;
-        r.EventTypeId = qryEvent.field(QStringLiteral("EVENT_TYPE_ID")).toInt();
-        r.Title = qryEvent.field(QStringLiteral("TITLE")).toString();
-        r.Comment = qryEvent.field(QStringLiteral("COMMENT")).toString();
-        r.ImageIndex = qryEvent.field(QStringLiteral("IMG_ID")).toInt();
-        r.ArticleId = qryEvent.field(QStringLiteral("ARTICLE_ID")).toInt();
-        r.Created = QDateTime(qryEvent.field(QStringLiteral("CREATED")).toDate(), QTime(0, 0));
+        r.EventTypeId = qryEvent.fieldAsInt(QStringLiteral("EVENT_TYPE_ID"));
+        r.Title = qryEvent.fieldAsString(QStringLiteral("TITLE"));
+        r.Comment = qryEvent.fieldAsString(QStringLiteral("COMMENT"));
+        r.ImageIndex = qryEvent.fieldAsInt(QStringLiteral("IMG_ID"));
+        r.ArticleId = qryEvent.fieldAsInt(QStringLiteral("ARTICLE_ID"));
+        r.Created = QDateTime(qryEvent.fieldAsDate(QStringLiteral("CREATED")), QTime(0, 0));
         rows.push_back(r);
     }
     return rows;
@@ -425,12 +424,12 @@ std::vector<rEventData> TdmEvent::SearchEvents(const QString &pattern, int tankI
     qrySearchEvent.setParam(QStringLiteral("search_param"), searchParam);
     for (qrySearchEvent.open(); !qrySearchEvent.eof(); qrySearchEvent.next()) {
         rEventData r;
-        r.EventId = qrySearchEvent.field(QStringLiteral("EVENT_ID")).toInt();
+        r.EventId = qrySearchEvent.fieldAsInt(QStringLiteral("EVENT_ID"));
         r.TankId = tankId;
-        r.EventTypeId = qrySearchEvent.field(QStringLiteral("EVENT_TYPE_ID")).toInt();
-        r.Created = QDateTime(qrySearchEvent.field(QStringLiteral("CREATED")).toDate(), QTime(0, 0));
-        r.Title = qrySearchEvent.field(QStringLiteral("TITLE")).toString();
-        r.Comment = qrySearchEvent.field(QStringLiteral("COMMENT")).toString();
+        r.EventTypeId = qrySearchEvent.fieldAsInt(QStringLiteral("EVENT_TYPE_ID"));
+        r.Created = QDateTime(qrySearchEvent.fieldAsDate(QStringLiteral("CREATED")), QTime(0, 0));
+        r.Title = qrySearchEvent.fieldAsString(QStringLiteral("TITLE"));
+        r.Comment = qrySearchEvent.fieldAsString(QStringLiteral("COMMENT"));
         rows.push_back(r);
     }
     return rows;
@@ -445,8 +444,8 @@ std::vector<TFilterChoice> TdmEvent::GetCleaningFilters(TdmTanks &tanks, int tan
     query.setParam(QStringLiteral("tank_id"), tankId);
     query.setParam(QStringLiteral("event_id"), eventId);
     for (query.open(); !query.eof(); query.next())
-        filters.push_back({query.field(QStringLiteral("FILTER_ID")).toInt(),
-                           query.field(QStringLiteral("TITLE_ID_TXT")).toString()});
+        filters.push_back({query.fieldAsInt(QStringLiteral("FILTER_ID")),
+                           query.fieldAsString(QStringLiteral("TITLE_ID_TXT"))});
     return filters;
 }
 
@@ -456,9 +455,8 @@ QString TdmEvent::GetEventSpeciesLatin(int eventId)
     TCloseScope closer(sqlGetSpeciesNameForEvent);
     sqlGetSpeciesNameForEvent.setParam(QStringLiteral("event_id"), eventId);
     sqlGetSpeciesNameForEvent.open();
-    return sqlGetSpeciesNameForEvent.eof()
-               ? QString()
-               : sqlGetSpeciesNameForEvent.field(QStringLiteral("LATIN")).toString();
+    return sqlGetSpeciesNameForEvent.eof() ? QString()
+                                           : sqlGetSpeciesNameForEvent.fieldAsString(QStringLiteral("LATIN"));
 }
 
 std::vector<TEventTypeRec> TdmEvent::GetUserEventTypes()
@@ -467,10 +465,10 @@ std::vector<TEventTypeRec> TdmEvent::GetUserEventTypes()
     TReadScope scope(trEventType);
     TCloseScope closer(qryEventType);
     for (qryEventType.open(); !qryEventType.eof(); qryEventType.next()) {
-        types.push_back({qryEventType.field(QStringLiteral("TYPE_ID")).toInt(),
-                         qryEventType.field(QStringLiteral("TITLE_ID_TXT")).toString(),
-                         qryEventType.field(QStringLiteral("CMT_ID_TXT")).toString(),
-                         qryEventType.field(QStringLiteral("IMG_ID")).toInt()});
+        types.push_back({qryEventType.fieldAsInt(QStringLiteral("TYPE_ID")),
+                         qryEventType.fieldAsString(QStringLiteral("TITLE_ID_TXT")),
+                         qryEventType.fieldAsString(QStringLiteral("CMT_ID_TXT")),
+                         qryEventType.fieldAsInt(QStringLiteral("IMG_ID"))});
     }
     return types;
 }
@@ -492,7 +490,7 @@ int TdmEvent::NewUserEventType(const TEventTypeRec &rec)
  where type_id = coalesce(:type_id, gen_id(gen_event_type_id, 0)))"));
     qryEventType.setParam(QStringLiteral("type_id"), QVariant());
     qryEventType.open();
-    const int id = qryEventType.eof() ? 0 : qryEventType.field(QStringLiteral("TYPE_ID")).toInt();
+    const int id = qryEventType.eof() ? 0 : qryEventType.fieldAsInt(QStringLiteral("TYPE_ID"));
     qryEventType.close();
     qryEventType.setSql(QStringLiteral("select * from sp_getusereventtype"));
     return id;

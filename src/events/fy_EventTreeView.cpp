@@ -306,7 +306,7 @@ QString TfyEventTreeView::titleOf(TfyQuery &Query, int eventId, int typeId, cons
         return byType() ? typeTitle(Query.field(QStringLiteral("TITLE"))) : date;
     // A leaf names what its group does not: the type below a day, the day below a type; then
     // what the event is, when the diary knows more than its type.
-    QString what = Query.field(QStringLiteral("DETAIL")).toString().trimmed();
+    QString what = Query.fieldAsString(QStringLiteral("DETAIL")).trimmed();
     const QVariant volume = Query.field(QStringLiteral("VOLUME"));
     if (what.isEmpty() && !volume.isNull())
         what = FormatProgramText(517, QLocale().toString(volume.toLongLong()));
@@ -321,15 +321,15 @@ void TfyEventTreeView::DoInitNodeRowData(TfyVtNode *Node, TfyQuery &Query)
     TFinnDBTreeView::DoInitNodeRowData(Node, Query);
     rEventData &rec = RecOf(Node);
     rec.TankId = m_tankId;
-    rec.EventId = Query.field(QStringLiteral("EVENT_ID")).toInt();
-    rec.EventTypeId = Query.field(QStringLiteral("INOUT_EVENT_TYPE_ID")).toInt();
-    const QDate created = Query.field(QStringLiteral("CREATED")).toDate();
+    rec.EventId = Query.fieldAsInt(QStringLiteral("EVENT_ID"));
+    rec.EventTypeId = Query.fieldAsInt(QStringLiteral("INOUT_EVENT_TYPE_ID"));
+    const QDate created = Query.fieldAsDate(QStringLiteral("CREATED"));
     rec.Created = created.isValid() ? created.startOfDay() : QDateTime();
     rec.Title = titleOf(Query, rec.EventId, rec.EventTypeId, created);
-    rec.Comment = Query.field(QStringLiteral("COMMENT")).toString();
-    rec.ChildCount = Query.field(QStringLiteral("CHILDCOUNT")).toInt();
-    rec.ImageIndex = Query.field(QStringLiteral("IMG_ID")).toInt();
-    rec.ArticleId = Query.field(QStringLiteral("ARTICLE_ID")).toInt();
+    rec.Comment = Query.fieldAsString(QStringLiteral("COMMENT"));
+    rec.ChildCount = Query.fieldAsInt(QStringLiteral("CHILDCOUNT"));
+    rec.ImageIndex = Query.fieldAsInt(QStringLiteral("IMG_ID"));
+    rec.ArticleId = Query.fieldAsInt(QStringLiteral("ARTICLE_ID"));
 }
 
 QString TfyEventTreeView::DoGetRefreshSQL(TfyVtNode *Node)
@@ -372,14 +372,14 @@ void TfyEventTreeView::DoRefreshNodeData(TfyVtNode *Node, TfyVtNodeData *NodeDat
     if (Query.eof())
         return;
     rEventData &rec = static_cast<TfyEventNodeData *>(NodeData)->Rec;
-    rec.EventId = Query.field(QStringLiteral("EVENT_ID")).toInt();
-    rec.EventTypeId = Query.field(QStringLiteral("INOUT_EVENT_TYPE_ID")).toInt();
-    const QDate created = Query.field(QStringLiteral("CREATED")).toDate();
+    rec.EventId = Query.fieldAsInt(QStringLiteral("EVENT_ID"));
+    rec.EventTypeId = Query.fieldAsInt(QStringLiteral("INOUT_EVENT_TYPE_ID"));
+    const QDate created = Query.fieldAsDate(QStringLiteral("CREATED"));
     rec.Created = created.isValid() ? created.startOfDay() : QDateTime();
     rec.Title = titleOf(Query, rec.EventId, rec.EventTypeId, created);
-    rec.Comment = Query.field(QStringLiteral("COMMENT")).toString();
-    rec.ChildCount = Query.field(QStringLiteral("CHILDCOUNT")).toInt();
-    rec.ArticleId = Query.field(QStringLiteral("ARTICLE_ID")).toInt();
+    rec.Comment = Query.fieldAsString(QStringLiteral("COMMENT"));
+    rec.ChildCount = Query.fieldAsInt(QStringLiteral("CHILDCOUNT"));
+    rec.ArticleId = Query.fieldAsInt(QStringLiteral("ARTICLE_ID"));
     rec.TankId = m_tankId;
 }
 

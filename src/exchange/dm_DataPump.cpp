@@ -59,7 +59,7 @@ bool TdmDataPump::DemoDataPending()
     TfyReadGuard reading(trDataPump);
     TfyCloseGuard closer(sqlGetDemoTankExists);
     sqlGetDemoTankExists.open();
-    return sqlGetDemoTankExists.eof() || sqlGetDemoTankExists.field(QStringLiteral("RESULT")).toInt() != 1;
+    return sqlGetDemoTankExists.eof() || sqlGetDemoTankExists.fieldAsInt(QStringLiteral("RESULT")) != 1;
 }
 
 bool TdmDataPump::ImportDemoData(bool enabled, const TProgress &progress)
@@ -75,7 +75,7 @@ bool TdmDataPump::ImportDemoData(bool enabled, const TProgress &progress)
             TfyCloseGuard closer(sqlGetDemoSource);
             sqlGetDemoSource.open();
             if (!sqlGetDemoSource.eof())
-                source = sqlGetDemoSource.field(QStringLiteral("SOURCE")).toString();
+                source = sqlGetDemoSource.fieldAsString(QStringLiteral("SOURCE"));
         }
         if (!source.trimmed().isEmpty()) {
             TStockInventoryAdapter adapter(m_db, trDataPump);
@@ -230,8 +230,8 @@ void TdmDataPump::cleanImportedArticles()
     {
         TfyCloseGuard closer(qryImportedArticles);
         for (qryImportedArticles.open(); !qryImportedArticles.eof(); qryImportedArticles.next())
-            articles.emplace_back(qryImportedArticles.field(QStringLiteral("ARTICLE_ID")).toInt(),
-                                  qryImportedArticles.field(QStringLiteral("CONTENT")).toString());
+            articles.emplace_back(qryImportedArticles.fieldAsInt(QStringLiteral("ARTICLE_ID")),
+                                  qryImportedArticles.fieldAsString(QStringLiteral("CONTENT")));
     }
     if (articles.empty())
         return;

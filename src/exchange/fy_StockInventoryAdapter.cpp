@@ -190,7 +190,7 @@ void TStockInventoryAdapter::importContact(TInventoryNode &contact)
     for (const auto &[param, attribute] : fields)
         sqlNewClient.setParam(QLatin1String(param), textOrNull(attr(contact, attribute)));
     sqlNewClient.execute();
-    contact.id = sqlNewClient.field(QStringLiteral("CLIENT_ID")).toInt();
+    contact.id = sqlNewClient.fieldAsInt(QStringLiteral("CLIENT_ID"));
     sqlNewClient.close();
     step();
 }

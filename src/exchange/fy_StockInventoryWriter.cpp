@@ -58,14 +58,14 @@ select 'misc', m.keystr, tm.cnt from tank_misc tm
     qryTanks.setParam(QStringLiteral("tank_id"), tankId);
     TfyCloseGuard tanksCloser(qryTanks);
     for (qryTanks.open(); !qryTanks.eof(); qryTanks.next()) {
-        const int id = qryTanks.field(QStringLiteral("TANK_ID")).toInt();
+        const int id = qryTanks.fieldAsInt(QStringLiteral("TANK_ID"));
         w.writeStartElement(QStringLiteral("tank"));
-        w.writeAttribute(QStringLiteral("title"), qryTanks.field(QStringLiteral("TITLE_ID_TXT")).toString());
-        w.writeAttribute(QStringLiteral("comment"), qryTanks.field(QStringLiteral("CMT_ID_TXT")).toString());
-        w.writeAttribute(QStringLiteral("type"), qryTanks.field(QStringLiteral("TANKTYPE_ID")).toString());
-        w.writeAttribute(QStringLiteral("length"), qryTanks.field(QStringLiteral("TANK_LENGTH")).toString());
-        w.writeAttribute(QStringLiteral("width"), qryTanks.field(QStringLiteral("TANK_WIDTH")).toString());
-        w.writeAttribute(QStringLiteral("height"), qryTanks.field(QStringLiteral("TANK_HEIGHT")).toString());
+        w.writeAttribute(QStringLiteral("title"), qryTanks.fieldAsString(QStringLiteral("TITLE_ID_TXT")));
+        w.writeAttribute(QStringLiteral("comment"), qryTanks.fieldAsString(QStringLiteral("CMT_ID_TXT")));
+        w.writeAttribute(QStringLiteral("type"), qryTanks.fieldAsString(QStringLiteral("TANKTYPE_ID")));
+        w.writeAttribute(QStringLiteral("length"), qryTanks.fieldAsString(QStringLiteral("TANK_LENGTH")));
+        w.writeAttribute(QStringLiteral("width"), qryTanks.fieldAsString(QStringLiteral("TANK_WIDTH")));
+        w.writeAttribute(QStringLiteral("height"), qryTanks.fieldAsString(QStringLiteral("TANK_HEIGHT")));
         {
             qryEquipment.setParam(QStringLiteral("tank_id"), id);
             TfyCloseGuard closer(qryEquipment);

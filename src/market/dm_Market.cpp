@@ -21,20 +21,20 @@ double cents(double amount)
 TContact readContact(const TfyQuery &query)
 {
     TContact c;
-    c.ClientId = query.field(QStringLiteral("CLIENT_ID")).toInt();
-    c.FirstName = query.field(QStringLiteral("FIRSTNAME")).toString();
-    c.LastName = query.field(QStringLiteral("LASTNAME")).toString();
-    c.Firma = query.field(QStringLiteral("FIRMA")).toString();
-    c.Address = query.field(QStringLiteral("ADDRESS")).toString();
-    c.Zip = query.field(QStringLiteral("ZIP")).toString();
-    c.City = query.field(QStringLiteral("CITY")).toString();
-    c.Country = query.field(QStringLiteral("COUNTRY")).toString();
-    c.Phone = query.field(QStringLiteral("PHONE")).toString();
-    c.Phone2 = query.field(QStringLiteral("PHONE2")).toString();
-    c.Mobil = query.field(QStringLiteral("MOBIL")).toString();
-    c.EMail = query.field(QStringLiteral("EMAIL")).toString();
-    c.Www = query.field(QStringLiteral("WWW")).toString();
-    c.Comment = query.field(QStringLiteral("COMMENT")).toString();
+    c.ClientId = query.fieldAsInt(QStringLiteral("CLIENT_ID"));
+    c.FirstName = query.fieldAsString(QStringLiteral("FIRSTNAME"));
+    c.LastName = query.fieldAsString(QStringLiteral("LASTNAME"));
+    c.Firma = query.fieldAsString(QStringLiteral("FIRMA"));
+    c.Address = query.fieldAsString(QStringLiteral("ADDRESS"));
+    c.Zip = query.fieldAsString(QStringLiteral("ZIP"));
+    c.City = query.fieldAsString(QStringLiteral("CITY"));
+    c.Country = query.fieldAsString(QStringLiteral("COUNTRY"));
+    c.Phone = query.fieldAsString(QStringLiteral("PHONE"));
+    c.Phone2 = query.fieldAsString(QStringLiteral("PHONE2"));
+    c.Mobil = query.fieldAsString(QStringLiteral("MOBIL"));
+    c.EMail = query.fieldAsString(QStringLiteral("EMAIL"));
+    c.Www = query.fieldAsString(QStringLiteral("WWW"));
+    c.Comment = query.fieldAsString(QStringLiteral("COMMENT"));
     return c;
 }
 } // namespace
@@ -166,10 +166,10 @@ std::vector<TExpenseEntry> TdmMarket::GetExpenses(TAccountingState state, const 
     std::vector<TExpenseEntry> entries;
     for (qryGetExpenses.open(); !qryGetExpenses.eof(); qryGetExpenses.next()) {
         TExpenseEntry e;
-        e.SellingId = qryGetExpenses.field(QStringLiteral("SELLING_ID")).toInt();
-        e.Created = qryGetExpenses.field(QStringLiteral("CREATED")).toDate();
-        e.Amount = qryGetExpenses.field(QStringLiteral("AMOUNT")).toDouble();
-        e.Title = qryGetExpenses.field(QStringLiteral("CMT_ID_TXT")).toString();
+        e.SellingId = qryGetExpenses.fieldAsInt(QStringLiteral("SELLING_ID"));
+        e.Created = qryGetExpenses.fieldAsDate(QStringLiteral("CREATED"));
+        e.Amount = qryGetExpenses.fieldAsDouble(QStringLiteral("AMOUNT"));
+        e.Title = qryGetExpenses.fieldAsString(QStringLiteral("CMT_ID_TXT"));
         entries.push_back(e);
     }
     return entries;
@@ -217,9 +217,9 @@ std::vector<TMarketSearchHit> TdmMarket::SearchContacts(const QString &pattern, 
     std::vector<TMarketSearchHit> hits;
     for (qrySearchContact.open(); !qrySearchContact.eof(); qrySearchContact.next()) {
         TMarketSearchHit h;
-        h.Id = qrySearchContact.field(QStringLiteral("CLIENT_ID")).toInt();
-        h.Title = qrySearchContact.field(QStringLiteral("TITLE")).toString();
-        h.Comment = qrySearchContact.field(QStringLiteral("COMMENT")).toString();
+        h.Id = qrySearchContact.fieldAsInt(QStringLiteral("CLIENT_ID"));
+        h.Title = qrySearchContact.fieldAsString(QStringLiteral("TITLE"));
+        h.Comment = qrySearchContact.fieldAsString(QStringLiteral("COMMENT"));
         hits.push_back(h);
     }
     return hits;
@@ -238,11 +238,11 @@ std::vector<TMarketSearchHit> TdmMarket::SearchExpenses(
     std::vector<TMarketSearchHit> hits;
     for (qrySearchExpenses.open(); !qrySearchExpenses.eof(); qrySearchExpenses.next()) {
         TMarketSearchHit h;
-        h.Id = qrySearchExpenses.field(QStringLiteral("SELLING_ID")).toInt();
-        h.Title = qrySearchExpenses.field(QStringLiteral("TITLE")).toString();
-        h.Amount = qrySearchExpenses.field(QStringLiteral("AMOUNT")).toDouble();
+        h.Id = qrySearchExpenses.fieldAsInt(QStringLiteral("SELLING_ID"));
+        h.Title = qrySearchExpenses.fieldAsString(QStringLiteral("TITLE"));
+        h.Amount = qrySearchExpenses.fieldAsDouble(QStringLiteral("AMOUNT"));
         h.Comment = QString::number(h.Amount, 'f', 2);
-        h.Created = qrySearchExpenses.field(QStringLiteral("CREATED")).toDate();
+        h.Created = qrySearchExpenses.fieldAsDate(QStringLiteral("CREATED"));
         hits.push_back(h);
     }
     return hits;

@@ -99,14 +99,14 @@ void TFinnSearchEngine::SearchSpecies(const TfySearchRequest &request, std::vect
     for (query.open(); !query.eof(); query.next()) {
         TfySearchResult r;
         r.Kind = TfySearchKind::Species;
-        r.KingdomId = query.field(QStringLiteral("KINGDOM_ID")).toInt();
-        r.FamilyId = query.field(QStringLiteral("FAMILY_ID")).toInt();
-        r.GenusId = query.field(QStringLiteral("GENUS_ID")).toInt();
-        r.SpeciesId = query.field(QStringLiteral("SPECIES_ID")).toInt();
-        r.ParentSpeciesId = query.field(QStringLiteral("PARENT_SPECIES_ID")).toInt();
-        r.Title = query.field(QStringLiteral("LATIN")).toString();
-        const QString local = query.field(QStringLiteral("TITLE")).toString();
-        r.Comment = local.trimmed().isEmpty() ? query.field(QStringLiteral("COMMENT")).toString() : local;
+        r.KingdomId = query.fieldAsInt(QStringLiteral("KINGDOM_ID"));
+        r.FamilyId = query.fieldAsInt(QStringLiteral("FAMILY_ID"));
+        r.GenusId = query.fieldAsInt(QStringLiteral("GENUS_ID"));
+        r.SpeciesId = query.fieldAsInt(QStringLiteral("SPECIES_ID"));
+        r.ParentSpeciesId = query.fieldAsInt(QStringLiteral("PARENT_SPECIES_ID"));
+        r.Title = query.fieldAsString(QStringLiteral("LATIN"));
+        const QString local = query.fieldAsString(QStringLiteral("TITLE"));
+        r.Comment = local.trimmed().isEmpty() ? query.fieldAsString(QStringLiteral("COMMENT")) : local;
         list.push_back(r);
     }
 }

@@ -24,11 +24,11 @@ const char *const kUniqueTitle = "XAK1SPECIESATTRCAT";
 rAttrCategory readCategory(const TfyQuery &q)
 {
     rAttrCategory c;
-    c.Id = q.field(QStringLiteral("ID")).toInt();
-    c.TypeId = q.field(QStringLiteral("ATTR_TYP_ID")).toInt();
-    c.Title = q.field(QStringLiteral("TITLE")).toString();
-    c.Comment = q.field(QStringLiteral("COMMENT")).toString();
-    c.KingdomId = q.field(QStringLiteral("KINGDOM_ID")).toInt();
+    c.Id = q.fieldAsInt(QStringLiteral("ID"));
+    c.TypeId = q.fieldAsInt(QStringLiteral("ATTR_TYP_ID"));
+    c.Title = q.fieldAsString(QStringLiteral("TITLE"));
+    c.Comment = q.fieldAsString(QStringLiteral("COMMENT"));
+    c.KingdomId = q.fieldAsInt(QStringLiteral("KINGDOM_ID"));
     return c;
 }
 
@@ -38,7 +38,7 @@ QString categoryTitle(TfyConnection &db, TfyTransaction &tr, int id)
     q.setSql(QStringLiteral("select title from speciesattrcat where id = :id"));
     q.setParam(QStringLiteral("id"), id);
     q.open();
-    return q.eof() ? QString() : AttrCategoryTitle(q.field(QStringLiteral("TITLE")).toString());
+    return q.eof() ? QString() : AttrCategoryTitle(q.fieldAsString(QStringLiteral("TITLE")));
 }
 
 // The database's refusals become the program's texts; other errors pass unchanged.
@@ -234,7 +234,7 @@ std::vector<rAttrChoice> TdmAttr::GetAttrTypes()
     q.setSql(QStringLiteral("select * from attrtyp order by id"));
     std::vector<rAttrChoice> list;
     for (q.open(); !q.eof(); q.next())
-        list.push_back({q.field(QStringLiteral("ID")).toInt(), q.field(QStringLiteral("TITLE_ID")).toInt()});
+        list.push_back({q.fieldAsInt(QStringLiteral("ID")), q.fieldAsInt(QStringLiteral("TITLE_ID"))});
     return list;
 }
 
@@ -249,7 +249,7 @@ order by 1 nulls first)"));
     std::vector<rAttrChoice> list;
     for (q.open(); !q.eof(); q.next())
         list.push_back(
-            {q.field(QStringLiteral("KINGDOM_ID")).toInt(), q.field(QStringLiteral("TITLE_ID")).toInt()});
+            {q.fieldAsInt(QStringLiteral("KINGDOM_ID")), q.fieldAsInt(QStringLiteral("TITLE_ID"))});
     return list;
 }
 
@@ -266,11 +266,11 @@ std::vector<rSpecAttr> TdmAttr::ReadSpecAttr(
     std::vector<rSpecAttr> list;
     for (q.open(); !q.eof(); q.next()) {
         rSpecAttr a;
-        a.AttrId = q.field(QStringLiteral("ATTR_ID")).toInt();
-        a.CategoryId = q.field(QStringLiteral("SPECATTRCAT_ID")).toInt();
-        a.TypeId = q.field(QStringLiteral("ATTR_TYP_ID")).toInt();
-        a.Title = q.field(QStringLiteral("TITLE")).toString();
-        a.Value = q.field(QStringLiteral("VAL")).toString();
+        a.AttrId = q.fieldAsInt(QStringLiteral("ATTR_ID"));
+        a.CategoryId = q.fieldAsInt(QStringLiteral("SPECATTRCAT_ID"));
+        a.TypeId = q.fieldAsInt(QStringLiteral("ATTR_TYP_ID"));
+        a.Title = q.fieldAsString(QStringLiteral("TITLE"));
+        a.Value = q.fieldAsString(QStringLiteral("VAL"));
         list.push_back(a);
     }
     return list;

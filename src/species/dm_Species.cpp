@@ -305,8 +305,8 @@ std::vector<std::pair<QString, int>> TdmSpecies::GetKingdoms()
     std::vector<std::pair<QString, int>> kingdoms;
     try {
         for (qryKingdom.open(); !qryKingdom.eof(); qryKingdom.next())
-            kingdoms.emplace_back(GetProgramText(qryKingdom.field(QStringLiteral("TITLE_ID")).toInt()),
-                                  qryKingdom.field(QStringLiteral("KINGDOM_ID")).toInt());
+            kingdoms.emplace_back(GetProgramText(qryKingdom.fieldAsInt(QStringLiteral("TITLE_ID"))),
+                                  qryKingdom.fieldAsInt(QStringLiteral("KINGDOM_ID")));
     } catch (...) {
         qryKingdom.close();
         throw;
@@ -343,15 +343,15 @@ rSpeciesData TdmSpecies::FindSpeciesByLatin(const QString &latin, TfyTransaction
     rSpeciesData found;
     sqlSpeciesByLatin.setParam(QStringLiteral("latin"), latin.trimmed());
     readFirstRow(sqlSpeciesByLatin, transaction, [&found](TfyQuery &q) {
-        found.KingdomId = q.field(QStringLiteral("KINGDOM_ID")).toInt();
-        found.FamilyId = q.field(QStringLiteral("FAMILY_ID")).toInt();
-        found.GenusId = q.field(QStringLiteral("GENUS_ID")).toInt();
-        found.SpeciesId = q.field(QStringLiteral("SPECIES_ID")).toInt();
-        found.ParentSpeciesId = q.field(QStringLiteral("PARENT_SPECIES_ID")).toInt();
-        found.ArticleId = q.field(QStringLiteral("ARTICLE_ID")).toInt();
-        found.Latin = q.field(QStringLiteral("LATIN")).toString();
-        found.Title = q.field(QStringLiteral("TITLE")).toString();
-        found.Comment = q.field(QStringLiteral("COMMENT")).toString();
+        found.KingdomId = q.fieldAsInt(QStringLiteral("KINGDOM_ID"));
+        found.FamilyId = q.fieldAsInt(QStringLiteral("FAMILY_ID"));
+        found.GenusId = q.fieldAsInt(QStringLiteral("GENUS_ID"));
+        found.SpeciesId = q.fieldAsInt(QStringLiteral("SPECIES_ID"));
+        found.ParentSpeciesId = q.fieldAsInt(QStringLiteral("PARENT_SPECIES_ID"));
+        found.ArticleId = q.fieldAsInt(QStringLiteral("ARTICLE_ID"));
+        found.Latin = q.fieldAsString(QStringLiteral("LATIN"));
+        found.Title = q.fieldAsString(QStringLiteral("TITLE"));
+        found.Comment = q.fieldAsString(QStringLiteral("COMMENT"));
     });
     return found;
 }
@@ -361,10 +361,10 @@ rSpeciesData TdmSpecies::FindGenusByLatin(const QString &latin, TfyTransaction &
     rSpeciesData found;
     sqlGenusByLatin.setParam(QStringLiteral("latin"), latin.trimmed());
     readFirstRow(sqlGenusByLatin, transaction, [&found](TfyQuery &q) {
-        found.KingdomId = q.field(QStringLiteral("KINGDOM_ID")).toInt();
-        found.FamilyId = q.field(QStringLiteral("FAMILY_ID")).toInt();
-        found.GenusId = q.field(QStringLiteral("GENUS_ID")).toInt();
-        found.ArticleId = q.field(QStringLiteral("ARTICLE_ID")).toInt();
+        found.KingdomId = q.fieldAsInt(QStringLiteral("KINGDOM_ID"));
+        found.FamilyId = q.fieldAsInt(QStringLiteral("FAMILY_ID"));
+        found.GenusId = q.fieldAsInt(QStringLiteral("GENUS_ID"));
+        found.ArticleId = q.fieldAsInt(QStringLiteral("ARTICLE_ID"));
     });
     return found;
 }
@@ -377,8 +377,8 @@ std::vector<std::pair<QString, int>> TdmSpecies::LookupSpecies(int kingdomId, co
     sqlLkpSpecies.setParam(QStringLiteral("latin"), prefix);
     try {
         for (sqlLkpSpecies.open(); !sqlLkpSpecies.eof(); sqlLkpSpecies.next())
-            list.emplace_back(sqlLkpSpecies.field(QStringLiteral("LATIN")).toString(),
-                              sqlLkpSpecies.field(QStringLiteral("SPECIES_ID")).toInt());
+            list.emplace_back(sqlLkpSpecies.fieldAsString(QStringLiteral("LATIN")),
+                              sqlLkpSpecies.fieldAsInt(QStringLiteral("SPECIES_ID")));
     } catch (...) {
         sqlLkpSpecies.close();
         throw;
@@ -392,7 +392,7 @@ int TdmSpecies::LocateUnknownFamily(int kingdomId, TfyTransaction &transaction)
     int familyId = 0;
     sqlLocateUnknownFamily.setParam(QStringLiteral("kingdom_id"), kingdomId);
     readFirstRow(sqlLocateUnknownFamily, transaction, [&familyId](TfyQuery &q) {
-        familyId = q.field(QStringLiteral("FAMILY_ID")).toInt();
+        familyId = q.fieldAsInt(QStringLiteral("FAMILY_ID"));
     });
     if (familyId != 0)
         return familyId;
@@ -405,8 +405,8 @@ std::pair<int, int> TdmSpecies::locateUnknownGenus(int kingdomId, TfyTransaction
     int genusId = 0;
     sqlLocateUnknownGenus.setParam(QStringLiteral("kingdom_id"), kingdomId);
     readFirstRow(sqlLocateUnknownGenus, transaction, [&](TfyQuery &q) {
-        familyId = q.field(QStringLiteral("FAMILY_ID")).toInt();
-        genusId = q.field(QStringLiteral("GENUS_ID")).toInt();
+        familyId = q.fieldAsInt(QStringLiteral("FAMILY_ID"));
+        genusId = q.fieldAsInt(QStringLiteral("GENUS_ID"));
     });
     if (genusId != 0)
         return {familyId, genusId};

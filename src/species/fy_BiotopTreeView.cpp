@@ -307,14 +307,14 @@ void TfyBiotopTreeView::DoInitNodeRowData(TfyVtNode *Node, TfyQuery &Query)
 {
     TfyBiotopeNodeData &data = NodeDataOf(Node);
     rBiotopeData &rec = data.Rec;
-    rec.ContinentId = Query.field(QStringLiteral("CONTINENT_ID")).toInt();
-    rec.BiotopeId = Query.field(QStringLiteral("BIOTOPE_ID")).toInt();
-    rec.Title = titleOf(Query.field(QStringLiteral("TITLE")).toString(), rec.BiotopeId);
-    rec.Comment = Query.field(QStringLiteral("COMMENT")).toString();
-    rec.Checked = Query.field(QStringLiteral("CHECKED")).toInt();
+    rec.ContinentId = Query.fieldAsInt(QStringLiteral("CONTINENT_ID"));
+    rec.BiotopeId = Query.fieldAsInt(QStringLiteral("BIOTOPE_ID"));
+    rec.Title = titleOf(Query.fieldAsString(QStringLiteral("TITLE")), rec.BiotopeId);
+    rec.Comment = Query.fieldAsString(QStringLiteral("COMMENT"));
+    rec.Checked = Query.fieldAsInt(QStringLiteral("CHECKED"));
     rec.ImageIndex = Node->Level();
-    rec.ChildCount = Query.field(QStringLiteral("CHILDCOUNT")).toInt();
-    rec.ArticleId = Query.field(QStringLiteral("ARTICLE_ID")).toInt();
+    rec.ChildCount = Query.fieldAsInt(QStringLiteral("CHILDCOUNT"));
+    rec.ArticleId = Query.fieldAsInt(QStringLiteral("ARTICLE_ID"));
     // After our fields, so that a handler of the dialog can decide Checked.
     TFinnDBTreeView::DoInitNodeRowData(Node, Query);
     data.HasCheckBox = m_checkSupport && Node->Level() == kBiotopeLevel;
@@ -347,11 +347,11 @@ void TfyBiotopTreeView::DoRefreshNodeData(TfyVtNode *Node, TfyVtNodeData *NodeDa
     if (Query.eof())
         return;
     rBiotopeData &rec = static_cast<TfyBiotopeNodeData *>(NodeData)->Rec;
-    rec.Title = titleOf(Query.field(QStringLiteral("TITLE")).toString(), rec.BiotopeId);
-    rec.Comment = Query.field(QStringLiteral("COMMENT")).toString();
-    rec.Checked = Query.field(QStringLiteral("CHECKED")).toInt();
-    rec.ChildCount = Query.field(QStringLiteral("CHILDCOUNT")).toInt();
-    rec.ArticleId = Query.field(QStringLiteral("ARTICLE_ID")).toInt();
+    rec.Title = titleOf(Query.fieldAsString(QStringLiteral("TITLE")), rec.BiotopeId);
+    rec.Comment = Query.fieldAsString(QStringLiteral("COMMENT"));
+    rec.Checked = Query.fieldAsInt(QStringLiteral("CHECKED"));
+    rec.ChildCount = Query.fieldAsInt(QStringLiteral("CHILDCOUNT"));
+    rec.ArticleId = Query.fieldAsInt(QStringLiteral("ARTICLE_ID"));
 }
 
 QString TfyBiotopTreeView::GetNodeText(TfyVtNode *Node, int Column)

@@ -400,18 +400,18 @@ void TfySpeciesTreeView::DoInitNodeLayerParams(TfyVtNode *ParentNode, TfyQuery &
 
 void TfySpeciesTreeView::readRow(rSpeciesData &rec, TfyQuery &query)
 {
-    rec.KingdomId = query.field(QStringLiteral("KINGDOM_ID")).toInt();
-    rec.FamilyId = query.field(QStringLiteral("FAMILY_ID")).toInt();
-    rec.GenusId = query.field(QStringLiteral("GENUS_ID")).toInt();
-    rec.SpeciesId = query.field(QStringLiteral("SPECIES_ID")).toInt();
-    rec.Latin = query.field(QStringLiteral("LATIN")).toString();
-    rec.ParentSpeciesId = query.field(QStringLiteral("PARENT_SPECIES_ID")).toInt();
-    rec.Title = query.field(QStringLiteral("TITLE")).toString();
+    rec.KingdomId = query.fieldAsInt(QStringLiteral("KINGDOM_ID"));
+    rec.FamilyId = query.fieldAsInt(QStringLiteral("FAMILY_ID"));
+    rec.GenusId = query.fieldAsInt(QStringLiteral("GENUS_ID"));
+    rec.SpeciesId = query.fieldAsInt(QStringLiteral("SPECIES_ID"));
+    rec.Latin = query.fieldAsString(QStringLiteral("LATIN"));
+    rec.ParentSpeciesId = query.fieldAsInt(QStringLiteral("PARENT_SPECIES_ID"));
+    rec.Title = query.fieldAsString(QStringLiteral("TITLE"));
     // Thousands of species share a genus: their comments are read when a hint shows one.
     if (rec.SpeciesId == 0)
-        rec.Comment = query.field(QStringLiteral("COMMENT")).toString();
-    rec.ChildCount = query.field(QStringLiteral("CHILDCOUNT")).toInt();
-    rec.ArticleId = query.field(QStringLiteral("ARTICLE_ID")).toInt();
+        rec.Comment = query.fieldAsString(QStringLiteral("COMMENT"));
+    rec.ChildCount = query.fieldAsInt(QStringLiteral("CHILDCOUNT"));
+    rec.ArticleId = query.fieldAsInt(QStringLiteral("ARTICLE_ID"));
 }
 
 void TfySpeciesTreeView::DoInitNodeRowData(TfyVtNode *Node, TfyQuery &Query)

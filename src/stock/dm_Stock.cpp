@@ -259,9 +259,9 @@ std::vector<TStockCount> TdmStock::GetStockCounts(int tankId, int stockId, int q
     qryStock.setParam(QStringLiteral("quality_id"),
                       qualityId == kAllQualities ? QVariant() : nullIfZero(qualityId));
     for (qryStock.open(); !qryStock.eof(); qryStock.next()) {
-        counts.push_back({qryStock.field(QStringLiteral("SEX_ID")).toInt(),
-                          qryStock.field(QStringLiteral("QUALITY_ID")).toInt(),
-                          qryStock.field(QStringLiteral("CNT")).toInt()});
+        counts.push_back({qryStock.fieldAsInt(QStringLiteral("SEX_ID")),
+                          qryStock.fieldAsInt(QStringLiteral("QUALITY_ID")),
+                          qryStock.fieldAsInt(QStringLiteral("CNT"))});
     }
     return counts;
 }
@@ -290,20 +290,20 @@ std::vector<rStockData> TdmStock::GetSpecList(int tankId, int kingdomId)
     for (qryGetSpecList.open(); !qryGetSpecList.eof(); qryGetSpecList.next()) {
         rStockData r;
         r.TankId = tankId;
-        r.StockId = qryGetSpecList.field(QStringLiteral("STOCK_ID")).toInt();
-        r.PrevStockId = qryGetSpecList.field(QStringLiteral("PREV_STOCK_ID")).toInt();
-        r.KingdomId = qryGetSpecList.field(QStringLiteral("INOUT_KINGDOM_ID")).toInt();
-        r.FamilyId = qryGetSpecList.field(QStringLiteral("FAMILY_ID")).toInt();
-        r.GenusId = qryGetSpecList.field(QStringLiteral("GENUS_ID")).toInt();
-        r.SpeciesId = qryGetSpecList.field(QStringLiteral("SPECIES_ID")).toInt();
-        r.ArticleId = qryGetSpecList.field(QStringLiteral("ARTICLE_ID")).toInt();
-        r.Latin = qryGetSpecList.field(QStringLiteral("SPECIES_LATIN")).toString();
-        const QString title = qryGetSpecList.field(QStringLiteral("SPECIES_TITLE")).toString();
+        r.StockId = qryGetSpecList.fieldAsInt(QStringLiteral("STOCK_ID"));
+        r.PrevStockId = qryGetSpecList.fieldAsInt(QStringLiteral("PREV_STOCK_ID"));
+        r.KingdomId = qryGetSpecList.fieldAsInt(QStringLiteral("INOUT_KINGDOM_ID"));
+        r.FamilyId = qryGetSpecList.fieldAsInt(QStringLiteral("FAMILY_ID"));
+        r.GenusId = qryGetSpecList.fieldAsInt(QStringLiteral("GENUS_ID"));
+        r.SpeciesId = qryGetSpecList.fieldAsInt(QStringLiteral("SPECIES_ID"));
+        r.ArticleId = qryGetSpecList.fieldAsInt(QStringLiteral("ARTICLE_ID"));
+        r.Latin = qryGetSpecList.fieldAsString(QStringLiteral("SPECIES_LATIN"));
+        const QString title = qryGetSpecList.fieldAsString(QStringLiteral("SPECIES_TITLE"));
         const bool kingdomRow = r.KingdomId > 0 && r.FamilyId == 0 && r.GenusId == 0 && r.SpeciesId == 0;
         r.Title = kingdomRow ? GetProgramText(title.toInt()) : title;
-        r.Comment = qryGetSpecList.field(QStringLiteral("SPECIES_COMMENT")).toString();
-        r.Count = qryGetSpecList.field(QStringLiteral("CNT")).toInt();
-        r.ChildCount = qryGetSpecList.field(QStringLiteral("CHILDCOUNT")).toInt();
+        r.Comment = qryGetSpecList.fieldAsString(QStringLiteral("SPECIES_COMMENT"));
+        r.Count = qryGetSpecList.fieldAsInt(QStringLiteral("CNT"));
+        r.ChildCount = qryGetSpecList.fieldAsInt(QStringLiteral("CHILDCOUNT"));
         r.ImageIndex = kingdomId < 0 ? 0 : (kingdomId == 0 ? 1 : 2);
         rows.push_back(r);
     }
@@ -321,13 +321,13 @@ std::vector<rStockData> TdmStock::SearchStock(const QString &pattern, int tankId
     for (qrySearchStock.open(); !qrySearchStock.eof(); qrySearchStock.next()) {
         rStockData r;
         r.TankId = tankId;
-        r.StockId = qrySearchStock.field(QStringLiteral("STOCK_ID")).toInt();
-        r.KingdomId = qrySearchStock.field(QStringLiteral("KINGDOM_ID")).toInt();
-        r.FamilyId = qrySearchStock.field(QStringLiteral("FAMILY_ID")).toInt();
-        r.GenusId = qrySearchStock.field(QStringLiteral("GENUS_ID")).toInt();
-        r.SpeciesId = qrySearchStock.field(QStringLiteral("SPECIES_ID")).toInt();
-        r.Latin = qrySearchStock.field(QStringLiteral("TITLE")).toString();
-        r.Title = qrySearchStock.field(QStringLiteral("COMMENT")).toString();
+        r.StockId = qrySearchStock.fieldAsInt(QStringLiteral("STOCK_ID"));
+        r.KingdomId = qrySearchStock.fieldAsInt(QStringLiteral("KINGDOM_ID"));
+        r.FamilyId = qrySearchStock.fieldAsInt(QStringLiteral("FAMILY_ID"));
+        r.GenusId = qrySearchStock.fieldAsInt(QStringLiteral("GENUS_ID"));
+        r.SpeciesId = qrySearchStock.fieldAsInt(QStringLiteral("SPECIES_ID"));
+        r.Latin = qrySearchStock.fieldAsString(QStringLiteral("TITLE"));
+        r.Title = qrySearchStock.fieldAsString(QStringLiteral("COMMENT"));
         rows.push_back(r);
     }
     return rows;
@@ -342,17 +342,17 @@ std::vector<TStockHistoryRec> TdmStock::GetStockEvents(int stockId, int tankId)
     qryStockEvents.setParam(QStringLiteral("tank_id"), tankId);
     for (qryStockEvents.open(); !qryStockEvents.eof(); qryStockEvents.next()) {
         TStockHistoryRec r;
-        r.EventId = qryStockEvents.field(QStringLiteral("EVENT_ID")).toInt();
-        r.EventTypeId = qryStockEvents.field(QStringLiteral("EVENT_TYPE_ID")).toInt();
+        r.EventId = qryStockEvents.fieldAsInt(QStringLiteral("EVENT_ID"));
+        r.EventTypeId = qryStockEvents.fieldAsInt(QStringLiteral("EVENT_TYPE_ID"));
         r.Created = qryStockEvents.field(QStringLiteral("CREATED")).toDateTime();
-        r.EventTitle = qryStockEvents.field(QStringLiteral("EVENT_TITLE")).toString();
-        r.EventComment = qryStockEvents.field(QStringLiteral("EVENT_COMMENT")).toString();
-        r.ClientId = qryStockEvents.field(QStringLiteral("CLIENT_ID")).toInt();
-        r.ClientName = qryStockEvents.field(QStringLiteral("CLIENT_NAME")).toString();
-        r.Money = qryStockEvents.field(QStringLiteral("MONEY")).toDouble();
-        r.ChangeId = qryStockEvents.field(QStringLiteral("CHANGE_ID")).toInt();
-        r.ChangeTitle = qryStockEvents.field(QStringLiteral("CHANGE_TITLE")).toInt();
-        r.TotalCount = qryStockEvents.field(QStringLiteral("TOTAL_CNT")).toInt();
+        r.EventTitle = qryStockEvents.fieldAsString(QStringLiteral("EVENT_TITLE"));
+        r.EventComment = qryStockEvents.fieldAsString(QStringLiteral("EVENT_COMMENT"));
+        r.ClientId = qryStockEvents.fieldAsInt(QStringLiteral("CLIENT_ID"));
+        r.ClientName = qryStockEvents.fieldAsString(QStringLiteral("CLIENT_NAME"));
+        r.Money = qryStockEvents.fieldAsDouble(QStringLiteral("MONEY"));
+        r.ChangeId = qryStockEvents.fieldAsInt(QStringLiteral("CHANGE_ID"));
+        r.ChangeTitle = qryStockEvents.fieldAsInt(QStringLiteral("CHANGE_TITLE"));
+        r.TotalCount = qryStockEvents.fieldAsInt(QStringLiteral("TOTAL_CNT"));
         rows.push_back(r);
     }
     return rows;
@@ -381,14 +381,14 @@ bool TdmStock::FindStockForSpecies(int tankId,
     rec.FamilyId = familyId;
     rec.GenusId = genusId;
     rec.SpeciesId = speciesId;
-    rec.StockId = qryStockAndEventForSpecies.field(QStringLiteral("STOCK_ID")).toInt();
-    rec.PrevStockId = qryStockAndEventForSpecies.field(QStringLiteral("PREV_STOCK_ID")).toInt();
-    rec.ArticleId = qryStockAndEventForSpecies.field(QStringLiteral("ARTICLE_ID")).toInt();
-    rec.Count = qryStockAndEventForSpecies.field(QStringLiteral("CNT")).toInt();
+    rec.StockId = qryStockAndEventForSpecies.fieldAsInt(QStringLiteral("STOCK_ID"));
+    rec.PrevStockId = qryStockAndEventForSpecies.fieldAsInt(QStringLiteral("PREV_STOCK_ID"));
+    rec.ArticleId = qryStockAndEventForSpecies.fieldAsInt(QStringLiteral("ARTICLE_ID"));
+    rec.Count = qryStockAndEventForSpecies.fieldAsInt(QStringLiteral("CNT"));
     if (event) {
-        event->EventId = qryStockAndEventForSpecies.field(QStringLiteral("EVENT_ID")).toInt();
-        event->Created = qryStockAndEventForSpecies.field(QStringLiteral("CREATED")).toDate();
-        event->EventTypeId = qryStockAndEventForSpecies.field(QStringLiteral("EVENT_TYPE_ID")).toInt();
+        event->EventId = qryStockAndEventForSpecies.fieldAsInt(QStringLiteral("EVENT_ID"));
+        event->Created = qryStockAndEventForSpecies.fieldAsDate(QStringLiteral("CREATED"));
+        event->EventTypeId = qryStockAndEventForSpecies.fieldAsInt(QStringLiteral("EVENT_TYPE_ID"));
     }
     return true;
 }

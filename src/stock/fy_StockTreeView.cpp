@@ -230,22 +230,22 @@ void TfyStockTreeView::DoInitNodeLayerParams(TfyVtNode *ParentNode, TfyQuery &Qu
 void TfyStockTreeView::readRow(rStockData &rec, TfyQuery &query) const
 {
     rec.TankId = m_tankId;
-    rec.StockId = query.field(QStringLiteral("STOCK_ID")).toInt();
-    rec.PrevStockId = query.field(QStringLiteral("PREV_STOCK_ID")).toInt();
-    rec.KingdomId = query.field(QStringLiteral("INOUT_KINGDOM_ID")).toInt();
-    rec.FamilyId = query.field(QStringLiteral("FAMILY_ID")).toInt();
-    rec.GenusId = query.field(QStringLiteral("GENUS_ID")).toInt();
-    rec.SpeciesId = query.field(QStringLiteral("SPECIES_ID")).toInt();
-    rec.ArticleId = query.field(QStringLiteral("ARTICLE_ID")).toInt();
-    rec.Latin = query.field(QStringLiteral("SPECIES_LATIN")).toString();
-    const QString title = query.field(QStringLiteral("SPECIES_TITLE")).toString();
+    rec.StockId = query.fieldAsInt(QStringLiteral("STOCK_ID"));
+    rec.PrevStockId = query.fieldAsInt(QStringLiteral("PREV_STOCK_ID"));
+    rec.KingdomId = query.fieldAsInt(QStringLiteral("INOUT_KINGDOM_ID"));
+    rec.FamilyId = query.fieldAsInt(QStringLiteral("FAMILY_ID"));
+    rec.GenusId = query.fieldAsInt(QStringLiteral("GENUS_ID"));
+    rec.SpeciesId = query.fieldAsInt(QStringLiteral("SPECIES_ID"));
+    rec.ArticleId = query.fieldAsInt(QStringLiteral("ARTICLE_ID"));
+    rec.Latin = query.fieldAsString(QStringLiteral("SPECIES_LATIN"));
+    const QString title = query.fieldAsString(QStringLiteral("SPECIES_TITLE"));
     // A kingdom's title is a program-text number, so it follows the interface language.
     const bool kingdomRow = rec.KingdomId > 0 && rec.FamilyId == 0 && rec.GenusId == 0 && rec.SpeciesId == 0;
     bool numbered = false;
     const int number = title.trimmed().toInt(&numbered);
     rec.Title = kingdomRow && numbered ? GetProgramText(number) : title;
-    rec.Count = query.field(QStringLiteral("CNT")).toInt();
-    rec.ChildCount = query.field(QStringLiteral("CHILDCOUNT")).toInt();
+    rec.Count = query.fieldAsInt(QStringLiteral("CNT"));
+    rec.ChildCount = query.fieldAsInt(QStringLiteral("CHILDCOUNT"));
 }
 
 void TfyStockTreeView::DoInitNodeRowData(TfyVtNode *Node, TfyQuery &Query)

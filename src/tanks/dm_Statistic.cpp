@@ -55,10 +55,10 @@ std::optional<TPowerEntry> TdmStatistic::PowerEntry(int tankId, const QDate &dat
     sqlPowerEntryExists.setParam(QStringLiteral("tank_id"), tankId);
     sqlPowerEntryExists.setParam(QStringLiteral("created"), date);
     sqlPowerEntryExists.open();
-    if (sqlPowerEntryExists.eof() || sqlPowerEntryExists.field(QStringLiteral("RESULT")).toInt() != 1)
+    if (sqlPowerEntryExists.eof() || sqlPowerEntryExists.fieldAsInt(QStringLiteral("RESULT")) != 1)
         return std::nullopt;
     TPowerEntry entry;
-    entry.kwh = sqlPowerEntryExists.field(QStringLiteral("KWH")).toDouble();
+    entry.kwh = sqlPowerEntryExists.fieldAsDouble(QStringLiteral("KWH"));
     entry.cost = sqlPowerEntryExists.field(QStringLiteral("COST"));
     return entry;
 }
@@ -148,8 +148,8 @@ std::vector<TPowerRow> TdmStatistic::GetTankPowerRange(int tankId, const QDate &
     std::vector<TPowerRow> rows;
     try {
         for (qryPower.open(); !qryPower.eof(); qryPower.next())
-            rows.push_back({qryPower.field(QStringLiteral("CREATED")).toDate(),
-                            qryPower.field(QStringLiteral("KWH")).toDouble(),
+            rows.push_back({qryPower.fieldAsDate(QStringLiteral("CREATED")),
+                            qryPower.fieldAsDouble(QStringLiteral("KWH")),
                             qryPower.field(QStringLiteral("COST"))});
     } catch (...) {
         qryPower.close();

@@ -511,7 +511,7 @@ int TdmTanks::NewTank(const QString &title,
     sqlNewTank.setParam(QStringLiteral("tank_height"), height);
     sqlNewTank.setParam(QStringLiteral("volume"), volume);
     sqlNewTank.execute();
-    const int id = sqlNewTank.field(QStringLiteral("TANK_ID")).toInt();
+    const int id = sqlNewTank.fieldAsInt(QStringLiteral("TANK_ID"));
     sqlNewTank.close();
     return id;
 }
@@ -660,9 +660,9 @@ void TdmTanks::ListFilters(const QString &prefix, std::vector<TFilterRec> &targe
         rec.TypeId = toInt(sqlListFilters.field(QStringLiteral("TYPE_ID")));
         rec.TankMaxValue = toInt(sqlListFilters.field(QStringLiteral("TANK_MAX_VALUE")));
         rec.ManufacturerId = toInt(sqlListFilters.field(QStringLiteral("MANUFACTURER_ID")));
-        rec.Title = sqlListFilters.field(QStringLiteral("TITLE_ID_TXT")).toString();
-        rec.Comment = sqlListFilters.field(QStringLiteral("CMT_ID_TXT")).toString();
-        rec.KeyStr = sqlListFilters.field(QStringLiteral("KEYSTR")).toString();
+        rec.Title = sqlListFilters.fieldAsString(QStringLiteral("TITLE_ID_TXT"));
+        rec.Comment = sqlListFilters.fieldAsString(QStringLiteral("CMT_ID_TXT"));
+        rec.KeyStr = sqlListFilters.fieldAsString(QStringLiteral("KEYSTR"));
         rec.Circulation = toInt(sqlListFilters.field(QStringLiteral("CIRCULATION")));
         rec.Power = toDouble(sqlListFilters.field(QStringLiteral("POWER")));
         rec.Volume = toDouble(sqlListFilters.field(QStringLiteral("VOLUME")));
@@ -681,9 +681,9 @@ void TdmTanks::listTechnics(TfyQuery &query,
         TTechnicRec rec;
         rec.Id = toInt(query.field(idField));
         rec.ManufacturerId = toInt(query.field(QStringLiteral("MANUFACTURER_ID")));
-        rec.Title = query.field(QStringLiteral("TITLE_ID_TXT")).toString();
-        rec.Comment = query.field(QStringLiteral("CMT_ID_TXT")).toString();
-        rec.KeyStr = query.field(QStringLiteral("KEYSTR")).toString();
+        rec.Title = query.fieldAsString(QStringLiteral("TITLE_ID_TXT"));
+        rec.Comment = query.fieldAsString(QStringLiteral("CMT_ID_TXT"));
+        rec.KeyStr = query.fieldAsString(QStringLiteral("KEYSTR"));
         rec.TankMaxValue = toInt(query.field(QStringLiteral("TANK_MAX_VALUE")));
         rec.Power = toDouble(query.field(QStringLiteral("POWER")));
         target.push_back(std::move(rec));
@@ -728,7 +728,7 @@ int TdmTanks::NewFilter(int typeId,
     sqlNewFilter.setParam(QStringLiteral("tank_max_value"), tankMax);
     sqlNewFilter.setParam(QStringLiteral("keystr"), nullableKey(key));
     sqlNewFilter.execute();
-    const int id = sqlNewFilter.field(QStringLiteral("FILTER_ID")).toInt();
+    const int id = sqlNewFilter.fieldAsInt(QStringLiteral("FILTER_ID"));
     sqlNewFilter.close();
     return id;
 }
@@ -779,7 +779,7 @@ int TdmTanks::newTechnic(TfyQuery &statement,
     statement.setParam(QStringLiteral("tank_max_value"), tankMax);
     statement.setParam(QStringLiteral("keystr"), nullableKey(key));
     statement.execute();
-    const int id = statement.field(idField).toInt();
+    const int id = statement.fieldAsInt(idField);
     statement.close();
     return id;
 }

@@ -30,12 +30,12 @@ void TfrmConfigTank2::LoadExisting()
         q.open();
         found = !q.eof();
         if (found) {
-            values.name = q.field(QStringLiteral("TITLE_ID_TXT")).toString();
-            values.comment = q.field(QStringLiteral("CMT_ID_TXT")).toString();
-            values.typeId = q.field(QStringLiteral("TANKTYPE_ID")).toInt();
-            values.length = q.field(QStringLiteral("TANK_LENGTH")).toInt();
-            values.width = q.field(QStringLiteral("TANK_WIDTH")).toInt();
-            values.height = q.field(QStringLiteral("TANK_HEIGHT")).toInt();
+            values.name = q.fieldAsString(QStringLiteral("TITLE_ID_TXT"));
+            values.comment = q.fieldAsString(QStringLiteral("CMT_ID_TXT"));
+            values.typeId = q.fieldAsInt(QStringLiteral("TANKTYPE_ID"));
+            values.length = q.fieldAsInt(QStringLiteral("TANK_LENGTH"));
+            values.width = q.fieldAsInt(QStringLiteral("TANK_WIDTH"));
+            values.height = q.fieldAsInt(QStringLiteral("TANK_HEIGHT"));
         }
     } catch (...) {
         q.close();

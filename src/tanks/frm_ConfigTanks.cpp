@@ -158,14 +158,14 @@ std::vector<TTankGridRow> TfrmConfigTanks::readTanks(const QVariant &tankId)
     try {
         for (q.open(); !q.eof(); q.next()) {
             TTankGridRow row;
-            row.tankId = q.field(QStringLiteral("TANK_ID")).toInt();
-            row.title = q.field(QStringLiteral("TITLE_ID_TXT")).toString();
-            row.comment = q.field(QStringLiteral("CMT_ID_TXT")).toString();
-            row.typeId = q.field(QStringLiteral("TANKTYPE_ID")).toInt();
+            row.tankId = q.fieldAsInt(QStringLiteral("TANK_ID"));
+            row.title = q.fieldAsString(QStringLiteral("TITLE_ID_TXT"));
+            row.comment = q.fieldAsString(QStringLiteral("CMT_ID_TXT"));
+            row.typeId = q.fieldAsInt(QStringLiteral("TANKTYPE_ID"));
             row.typeName = m_model->typeName(row.typeId);
-            row.length = q.field(QStringLiteral("TANK_LENGTH")).toInt();
-            row.width = q.field(QStringLiteral("TANK_WIDTH")).toInt();
-            row.height = q.field(QStringLiteral("TANK_HEIGHT")).toInt();
+            row.length = q.fieldAsInt(QStringLiteral("TANK_LENGTH"));
+            row.width = q.fieldAsInt(QStringLiteral("TANK_WIDTH"));
+            row.height = q.fieldAsInt(QStringLiteral("TANK_HEIGHT"));
             rows.push_back(std::move(row));
         }
     } catch (...) {

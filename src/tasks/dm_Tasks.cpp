@@ -121,14 +121,14 @@ std::vector<TTaskRec> TdmTasks::readTasks(TfyQuery &query)
     std::vector<TTaskRec> rows;
     for (query.open(); !query.eof(); query.next()) {
         TTaskRec r;
-        r.TaskId = query.field(QStringLiteral("TASK_ID")).toInt();
-        r.Title = query.field(QStringLiteral("TITLE")).toString();
-        r.Comment = query.field(QStringLiteral("COMMENT")).toString();
-        r.Due = query.field(QStringLiteral("DUE")).toDate();
+        r.TaskId = query.fieldAsInt(QStringLiteral("TASK_ID"));
+        r.Title = query.fieldAsString(QStringLiteral("TITLE"));
+        r.Comment = query.fieldAsString(QStringLiteral("COMMENT"));
+        r.Due = query.fieldAsDate(QStringLiteral("DUE"));
         if (query.hasField(QStringLiteral("FINISHED")))
-            r.Finished = query.field(QStringLiteral("FINISHED")).toInt() == 1;
+            r.Finished = query.fieldAsInt(QStringLiteral("FINISHED")) == 1;
         if (query.hasField(QStringLiteral("RECURRENCE_ID")))
-            r.RecurrenceId = query.field(QStringLiteral("RECURRENCE_ID")).toInt();
+            r.RecurrenceId = query.fieldAsInt(QStringLiteral("RECURRENCE_ID"));
         rows.push_back(std::move(r));
     }
     return rows;
@@ -215,7 +215,7 @@ int TdmTasks::NewRecurrence(int typeId, int rithm, int dayOfWeek, int dayOfMonth
     sqlInsertRecurrence.setParam(QStringLiteral("dayofweek"), std::max(dayOfWeek, 0));
     sqlInsertRecurrence.setParam(QStringLiteral("dayofmonth"), std::max(dayOfMonth, 0));
     sqlInsertRecurrence.execute();
-    return sqlInsertRecurrence.field(QStringLiteral("RECURRENCE_ID")).toInt();
+    return sqlInsertRecurrence.fieldAsInt(QStringLiteral("RECURRENCE_ID"));
 }
 
 void TdmTasks::UpdateRecurrence(
@@ -241,10 +241,10 @@ bool TdmTasks::GetRecurrence(int recurrenceId, TRecurrenceRec &rec)
     if (qryRecurrence.eof())
         return false;
     rec.RecurrenceId = recurrenceId;
-    rec.TypeId = qryRecurrence.field(QStringLiteral("TYPE_ID")).toInt();
-    rec.Rithm = qryRecurrence.field(QStringLiteral("RITHM")).toInt();
-    rec.DayOfWeek = qryRecurrence.field(QStringLiteral("DAYOFWEEK")).toInt();
-    rec.DayOfMonth = qryRecurrence.field(QStringLiteral("DAYOFMONTH")).toInt();
+    rec.TypeId = qryRecurrence.fieldAsInt(QStringLiteral("TYPE_ID"));
+    rec.Rithm = qryRecurrence.fieldAsInt(QStringLiteral("RITHM"));
+    rec.DayOfWeek = qryRecurrence.fieldAsInt(QStringLiteral("DAYOFWEEK"));
+    rec.DayOfMonth = qryRecurrence.fieldAsInt(QStringLiteral("DAYOFMONTH"));
     return true;
 }
 
@@ -280,9 +280,9 @@ std::vector<TOverdueTaskRec> TdmTasks::GetOverdueTasks()
     TfyCloseGuard closer(sqlOverdueTask);
     for (sqlOverdueTask.open(); !sqlOverdueTask.eof(); sqlOverdueTask.next()) {
         TOverdueTaskRec r;
-        r.TankId = sqlOverdueTask.field(QStringLiteral("TANK_ID")).toInt();
-        r.TankName = sqlOverdueTask.field(QStringLiteral("TANK_NAME")).toString();
-        r.TaskCount = sqlOverdueTask.field(QStringLiteral("TASK_COUNT")).toInt();
+        r.TankId = sqlOverdueTask.fieldAsInt(QStringLiteral("TANK_ID"));
+        r.TankName = sqlOverdueTask.fieldAsString(QStringLiteral("TANK_NAME"));
+        r.TaskCount = sqlOverdueTask.fieldAsInt(QStringLiteral("TASK_COUNT"));
         rows.push_back(std::move(r));
     }
     return rows;

@@ -57,9 +57,9 @@ TfyDatabaseVersion TdmUpdate::GetDatabaseVersion()
     }
     TfyDatabaseVersion version;
     if (!qry.eof()) {
-        version.major = qry.field(QStringLiteral("MAX_VERSION")).toInt();
-        version.minor = qry.field(QStringLiteral("MIN_VERSION")).toInt();
-        version.title = qry.field(QStringLiteral("TITLE")).toString();
+        version.major = qry.fieldAsInt(QStringLiteral("MAX_VERSION"));
+        version.minor = qry.fieldAsInt(QStringLiteral("MIN_VERSION"));
+        version.title = qry.fieldAsString(QStringLiteral("TITLE"));
     }
     return version;
 }

@@ -209,8 +209,8 @@ std::vector<TWaterChange> TdmWaterStatistic::GetWaterChanges(int tankId, const Q
     qryWaterChanged.setParam(QStringLiteral("from_date"), FromParam(from));
     qryWaterChanged.setParam(QStringLiteral("to_date"), ToParam(to));
     for (qryWaterChanged.open(); !qryWaterChanged.eof(); qryWaterChanged.next())
-        rows.push_back({qryWaterChanged.field(QStringLiteral("CREATED")).toDate(),
-                        qryWaterChanged.field(QStringLiteral("VOLUME")).toInt()});
+        rows.push_back({qryWaterChanged.fieldAsDate(QStringLiteral("CREATED")),
+                        qryWaterChanged.fieldAsInt(QStringLiteral("VOLUME"))});
     return rows;
 }
 

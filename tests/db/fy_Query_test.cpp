@@ -165,6 +165,47 @@ TEST_F(QueryTest, EveryValueTypeRoundTrips)
     EXPECT_FALSE(q.next());
 }
 
+TEST_F(QueryTest, TypedReadsGiveWhatTheVariantGives)
+{
+    TfyQuery ins(*connection, *tr);
+    ins.setSql(QStringLiteral("insert into vals (id, s, i, b, money, f, d, dt, ts, name, code, memo, flag) "
+                              "values (1, -12, 2147483647, 9000000000000, 1234.56, 1.5, 2.75, '2026-12-13', "
+                              "'2026-12-13 10:30:00', '42 Guppys äöü', 'AB', '7', true)"));
+    ins.execute();
+    ins.setSql(QStringLiteral("insert into vals (id) values (2)")); // all null but the key
+    ins.execute();
+    tr->commit();
+
+    TfyQuery q(*connection, *tr);
+    q.setSql(QStringLiteral("select * from vals order by id"));
+    const QStringList columns{
+        "id", "s", "i", "b", "money", "f", "d", "dt", "ts", "name", "code", "memo", "flag"};
+    const auto compare = [&q, &columns] {
+        for (const QString &column : columns) {
+            SCOPED_TRACE(column.toStdString());
+            const QVariant value = q.field(column);
+            EXPECT_EQ(q.fieldAsInt(column), value.toInt());
+            EXPECT_EQ(q.fieldAsString(column), value.toString());
+            EXPECT_EQ(q.fieldAsString(column).isNull(), value.toString().isNull());
+            EXPECT_EQ(q.fieldAsDate(column), value.toDate());
+            EXPECT_EQ(q.fieldAsDouble(column), value.toDouble());
+        }
+    };
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.fieldAsString(QStringLiteral("NAME")), QStringLiteral("42 Guppys äöü"));
+    EXPECT_EQ(q.fieldAsDate(QStringLiteral("DT")), QDate(2026, 12, 13));
+    EXPECT_EQ(q.fieldAsInt(QStringLiteral("memo")), 7);
+    compare();
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.fieldAsInt(QStringLiteral("ID")), 2);
+    compare();
+    EXPECT_FALSE(q.next());
+    compare(); // past the end
+    EXPECT_THROW(q.fieldAsInt(QStringLiteral("nope")), TfyError);
+    EXPECT_THROW(q.fieldAsString(QStringLiteral("nope")), TfyError);
+}
+
 TEST_F(QueryTest, BadValuesAreRefused)
 {
     TfyQuery q(*connection, *tr);
