@@ -280,6 +280,26 @@ std::vector<TStockSummary> TdmStock::GetStockSummary(int tankId, int stockId)
     return rows;
 }
 
+void ReadStockTreeRow(const TfyQuery &query, int tankId, rStockData &rec)
+{
+    rec.TankId = tankId;
+    rec.StockId = query.fieldAsInt(QStringLiteral("STOCK_ID"));
+    rec.PrevStockId = query.fieldAsInt(QStringLiteral("PREV_STOCK_ID"));
+    rec.KingdomId = query.fieldAsInt(QStringLiteral("INOUT_KINGDOM_ID"));
+    rec.FamilyId = query.fieldAsInt(QStringLiteral("FAMILY_ID"));
+    rec.GenusId = query.fieldAsInt(QStringLiteral("GENUS_ID"));
+    rec.SpeciesId = query.fieldAsInt(QStringLiteral("SPECIES_ID"));
+    rec.ArticleId = query.fieldAsInt(QStringLiteral("ARTICLE_ID"));
+    rec.Latin = query.fieldAsString(QStringLiteral("SPECIES_LATIN"));
+    const QString title = query.fieldAsString(QStringLiteral("SPECIES_TITLE"));
+    const bool kingdomRow = rec.KingdomId > 0 && rec.FamilyId == 0 && rec.GenusId == 0 && rec.SpeciesId == 0;
+    bool numbered = false;
+    const int number = title.trimmed().toInt(&numbered);
+    rec.Title = kingdomRow && numbered ? GetProgramText(number) : title;
+    rec.Count = query.fieldAsInt(QStringLiteral("CNT"));
+    rec.ChildCount = query.fieldAsInt(QStringLiteral("CHILDCOUNT"));
+}
+
 std::vector<rStockData> TdmStock::GetSpecList(int tankId, int kingdomId)
 {
     std::vector<rStockData> rows;
@@ -289,21 +309,8 @@ std::vector<rStockData> TdmStock::GetSpecList(int tankId, int kingdomId)
     qryGetSpecList.setParam(QStringLiteral("kingdom_id"), kingdomId);
     for (qryGetSpecList.open(); !qryGetSpecList.eof(); qryGetSpecList.next()) {
         rStockData r;
-        r.TankId = tankId;
-        r.StockId = qryGetSpecList.fieldAsInt(QStringLiteral("STOCK_ID"));
-        r.PrevStockId = qryGetSpecList.fieldAsInt(QStringLiteral("PREV_STOCK_ID"));
-        r.KingdomId = qryGetSpecList.fieldAsInt(QStringLiteral("INOUT_KINGDOM_ID"));
-        r.FamilyId = qryGetSpecList.fieldAsInt(QStringLiteral("FAMILY_ID"));
-        r.GenusId = qryGetSpecList.fieldAsInt(QStringLiteral("GENUS_ID"));
-        r.SpeciesId = qryGetSpecList.fieldAsInt(QStringLiteral("SPECIES_ID"));
-        r.ArticleId = qryGetSpecList.fieldAsInt(QStringLiteral("ARTICLE_ID"));
-        r.Latin = qryGetSpecList.fieldAsString(QStringLiteral("SPECIES_LATIN"));
-        const QString title = qryGetSpecList.fieldAsString(QStringLiteral("SPECIES_TITLE"));
-        const bool kingdomRow = r.KingdomId > 0 && r.FamilyId == 0 && r.GenusId == 0 && r.SpeciesId == 0;
-        r.Title = kingdomRow ? GetProgramText(title.toInt()) : title;
+        ReadStockTreeRow(qryGetSpecList, tankId, r);
         r.Comment = qryGetSpecList.fieldAsString(QStringLiteral("SPECIES_COMMENT"));
-        r.Count = qryGetSpecList.fieldAsInt(QStringLiteral("CNT"));
-        r.ChildCount = qryGetSpecList.fieldAsInt(QStringLiteral("CHILDCOUNT"));
         r.ImageIndex = kingdomId < 0 ? 0 : (kingdomId == 0 ? 1 : 2);
         rows.push_back(r);
     }

@@ -40,6 +40,10 @@ struct rStockData
     TfyQuery *LayerCursor = nullptr; // the node's open layer query, owned by the tree
 };
 
+/// One row of sp_getstocktree into rec, for the tank: all but the comment and the image index. A
+/// kingdom's title is a program-text number, so it follows the interface language.
+void ReadStockTreeRow(const TfyQuery &query, int tankId, rStockData &rec);
+
 /// The stock event of a stock entry, as the diary finds it.
 struct TStockEventKey
 {

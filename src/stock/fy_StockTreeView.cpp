@@ -227,32 +227,11 @@ void TfyStockTreeView::DoInitNodeLayerParams(TfyVtNode *ParentNode, TfyQuery &Qu
     Query.setParam(QStringLiteral("kingdom_id"), kingdomId);
 }
 
-void TfyStockTreeView::readRow(rStockData &rec, TfyQuery &query) const
-{
-    rec.TankId = m_tankId;
-    rec.StockId = query.fieldAsInt(QStringLiteral("STOCK_ID"));
-    rec.PrevStockId = query.fieldAsInt(QStringLiteral("PREV_STOCK_ID"));
-    rec.KingdomId = query.fieldAsInt(QStringLiteral("INOUT_KINGDOM_ID"));
-    rec.FamilyId = query.fieldAsInt(QStringLiteral("FAMILY_ID"));
-    rec.GenusId = query.fieldAsInt(QStringLiteral("GENUS_ID"));
-    rec.SpeciesId = query.fieldAsInt(QStringLiteral("SPECIES_ID"));
-    rec.ArticleId = query.fieldAsInt(QStringLiteral("ARTICLE_ID"));
-    rec.Latin = query.fieldAsString(QStringLiteral("SPECIES_LATIN"));
-    const QString title = query.fieldAsString(QStringLiteral("SPECIES_TITLE"));
-    // A kingdom's title is a program-text number, so it follows the interface language.
-    const bool kingdomRow = rec.KingdomId > 0 && rec.FamilyId == 0 && rec.GenusId == 0 && rec.SpeciesId == 0;
-    bool numbered = false;
-    const int number = title.trimmed().toInt(&numbered);
-    rec.Title = kingdomRow && numbered ? GetProgramText(number) : title;
-    rec.Count = query.fieldAsInt(QStringLiteral("CNT"));
-    rec.ChildCount = query.fieldAsInt(QStringLiteral("CHILDCOUNT"));
-}
-
 void TfyStockTreeView::DoInitNodeRowData(TfyVtNode *Node, TfyQuery &Query)
 {
     TFinnDBTreeView::DoInitNodeRowData(Node, Query);
     rStockData &rec = RecOf(Node);
-    readRow(rec, Query);
+    ReadStockTreeRow(Query, m_tankId, rec);
     rec.ImageIndex = Node->Level();
 }
 
@@ -290,7 +269,7 @@ void TfyStockTreeView::DoRefreshNodeData(TfyVtNode *Node, TfyVtNodeData *NodeDat
 {
     TFinnDBTreeView::DoRefreshNodeData(Node, NodeData, Query);
     if (!Query.eof())
-        readRow(static_cast<TfyStockNodeData *>(NodeData)->Rec, Query);
+        ReadStockTreeRow(Query, m_tankId, static_cast<TfyStockNodeData *>(NodeData)->Rec);
 }
 
 QString TfyStockTreeView::GetNodeText(TfyVtNode *Node, int Column)

@@ -76,7 +76,6 @@ protected:
     int GetNodeImageIndex(TfyVtNode *Node) override;
 
 private:
-    void readRow(rStockData &rec, TfyQuery &query) const;
     TfyVtNode *findKingdom(int kingdomId);
 
     int m_tankId = 0;
