@@ -1,6 +1,7 @@
 #include "pages/fy_FinnDHTMLEdit.h"
 
 #include "pages/fy_PageTemplates.h"
+#include "ui/fy_FrameBase.h"
 
 #include <QDir>
 
@@ -48,13 +49,30 @@ QString TFinnDHTMLEdit::TemplatePath(const QString &fileName) const
 void TFinnDHTMLEdit::showContent(const TPageContent &content)
 {
     const QString path = TemplatePath(content.templateName);
-    m_shownHtml = FillPage(ReadPageTemplate(path), content.fragments);
-    LoadDocument(path, m_shownHtml);
+    QString html = FillPage(ReadPageTemplate(path), content.fragments);
+    // The document shown already, or waiting to be: loading it again would only cost the engine.
+    if (path == m_shownPath && html == m_shownHtml && !m_shownPath.isEmpty())
+        return;
+    m_shownPath = path;
+    m_shownHtml = std::move(html);
+    // A view nobody sees loads its page when it is first shown, and then only the last one given.
+    m_loadPutOff = LiesOnHiddenPage(*this);
+    if (!m_loadPutOff)
+        LoadDocument(m_shownPath, m_shownHtml);
+}
+
+void TFinnDHTMLEdit::showEvent(QShowEvent *event)
+{
+    TfyProfDHTMLEdit::showEvent(event);
+    if (std::exchange(m_loadPutOff, false))
+        LoadDocument(m_shownPath, m_shownHtml);
 }
 
 void TFinnDHTMLEdit::applyFragments(const TPageFragments &fragments)
 {
     for (const TPageFragment &f : fragments) {
+        if (m_loadPutOff)
+            break; // the document loads later with them filled in
         if (f.setsHtml)
             SetElementHtml(f.id, f.html);
         if (f.display != TPageDisplay::Keep)

@@ -40,6 +40,7 @@ public:
     const QString &ShownHtml() const { return m_shownHtml; }
 
 protected:
+    void showEvent(QShowEvent *event) override;
     virtual void appMsg(TfyAppMsg message, int wParm, int lParm);
     void showContent(const TPageContent &content);
     void applyFragments(const TPageFragments &fragments);
@@ -48,6 +49,9 @@ private:
     QString m_workFolder;
     QString m_subFolder;
     QString m_shownHtml;
+    QString m_shownPath;
+    /// The page was given while the view lay on a hidden page: it loads when shown.
+    bool m_loadPutOff = false;
     TfyApplicationEvents *ae = nullptr;
     bool m_languageSeen = false;
     /// A language change that came while a page was loading: applied once it has loaded.

@@ -41,17 +41,18 @@ void TfyFrame::Translate(int, int newLanguage)
     RewordItemViews(*this);
 }
 
+bool LiesOnHiddenPage(const QWidget &widget)
+{
+    for (const QWidget *w = &widget; w && !w->isWindow(); w = w->parentWidget())
+        if (w->isHidden())
+            return true;
+    return false;
+}
+
 bool TfyFrame::PutOffWhileHidden()
 {
-    // Only a hidden page counts: a frame of its own, or one in a window not yet shown, loads at once.
-    for (const QWidget *w = this; w && !w->isWindow(); w = w->parentWidget()) {
-        if (w->isHidden()) {
-            m_putOff = true;
-            return true;
-        }
-    }
-    m_putOff = false;
-    return false;
+    m_putOff = LiesOnHiddenPage(*this);
+    return m_putOff;
 }
 
 void TfyFrame::CatchUp()

@@ -6,6 +6,10 @@
 
 class TfyApplicationEvents;
 
+/// True when the widget, or a parent below its window, is hidden: it lies on a page its window does
+/// not show. A widget of its own, or one in a window not shown yet, does not.
+bool LiesOnHiddenPage(const QWidget &widget);
+
 /// Base of every frame (a panel placed into windows): it translates itself when loaded and when
 /// the language changes, and receives the application messages. Its design size is 320 x 240.
 class TfyFrame : public QWidget

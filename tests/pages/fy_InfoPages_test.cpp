@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPrinter>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -171,4 +172,50 @@ TEST_F(InfoPagesTest, SpeciesPageShowsItsRecordAndReadsNothingOutside)
     EXPECT_TRUE(evaluate(editor, QStringLiteral("document.body.textContent"))
                     .toString()
                     .contains(QStringLiteral("kein HTML")));
+}
+
+TEST_F(InfoPagesTest, AViewOnAHiddenPageLoadsOnlyItsLastPageWhenShownAndTheSameDocumentOnce)
+{
+    QTemporaryDir work;
+    QStackedWidget stack;
+    auto *front = new QWidget(&stack);
+    auto *back = new QWidget(&stack);
+    stack.addWidget(front);
+    stack.addWidget(back);
+    auto *editor = new TfySpeciesEditor(*pages, *species, work.path(), back);
+    stack.resize(800, 600);
+    stack.show();
+    QSignalSpy loaded(editor, &TfyProfDHTMLEdit::OnLoadFromFile);
+
+    rSpeciesData first;
+    first.KingdomId = 1;
+    first.FamilyId = 1;
+    first.GenusId = 1;
+    first.SpeciesId = 1;
+    first.Latin = QStringLiteral("Betta splendens");
+    rSpeciesData second = first;
+    second.SpeciesId = 2;
+    second.Latin = QStringLiteral("Betta imbellis");
+    editor->ShowSpecies(first);
+    editor->ShowSpecies(second);
+    QTest::qWait(300);
+    EXPECT_EQ(loaded.count(), 0);
+    EXPECT_FALSE(editor->Busy());
+    EXPECT_TRUE(editor->ShownHtml().contains(second.Latin));
+
+    stack.setCurrentWidget(back);
+    ASSERT_TRUE(waitLoaded(*editor, loaded));
+    EXPECT_EQ(element(*editor, QStringLiteral("LatinValue")).value(QStringLiteral("innerHTML")).toString(),
+              second.Latin);
+    QTest::qWait(300);
+    EXPECT_EQ(loaded.count(), 1);
+
+    // Built again without a change, the document is not loaded again.
+    editor->RefreshPage(true);
+    QTest::qWait(300);
+    EXPECT_EQ(loaded.count(), 1);
+    editor->ShowSpecies(first);
+    ASSERT_TRUE(loaded.count() > 1 || loaded.wait(30000));
+    EXPECT_EQ(element(*editor, QStringLiteral("LatinValue")).value(QStringLiteral("innerHTML")).toString(),
+              first.Latin);
 }
