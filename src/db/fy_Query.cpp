@@ -692,7 +692,7 @@ bool sameName(const QString &a, const QString &b)
 }
 } // namespace
 
-int TfyQuery::fieldIndex(const QString &name) const
+int TfyQuery::findFieldIndex(const QString &name) const
 {
     // Asked per row and column, mostly in the same order row after row: the column after the last
     // one found is tried first, then a scan, which is cheaper than hashing the name. The first

@@ -80,7 +80,20 @@ public:
 
     int fieldCount() const { return int(m_fields.size()); }
     QString fieldName(int index) const;
-    int fieldIndex(const QString &name) const; // -1 when absent
+    int fieldIndex(const QString &name) const // -1 when absent
+    {
+        // Rows are read by literal names in the same order row after row: the name found at the
+        // guessed column last time is known again by its address, here without a call.
+        if (m_nameHint < int(m_fields.size())) {
+            const Column &guess = m_fields[size_t(m_nameHint)];
+            if (guess.literalName == name.constData() && guess.name.size() == name.size()) {
+                const int index = m_nameHint;
+                m_nameHint = index + 1 < int(m_fields.size()) ? index + 1 : 0;
+                return index;
+            }
+        }
+        return findFieldIndex(name);
+    }
     bool hasField(const QString &name) const { return fieldIndex(name) >= 0; }
     /// The value of the current row; an unknown name is an error.
     QVariant field(const QString &name) const;
@@ -113,6 +126,7 @@ private:
     /// The named column of the current row; nullptr at the end or when null. An unknown name is an
     /// error.
     const Column *valueColumn(const QString &name) const;
+    int findFieldIndex(const QString &name) const;
     int paramSlot(const QString &name) const;
     void ensurePrepared();
     void dropDeadHandles();
