@@ -19,8 +19,8 @@ using namespace Firebird;
 
 namespace {
 constexpr unsigned kCharsetOctets = 1;
-constexpr int kJulianDayOfIscEpoch = 2400001; // 17 Nov 1858, day 0 of ISC_DATE
-constexpr unsigned kNullParamLength = 32765;  // a typeless parameter ("? is null") as text
+constexpr qint64 kJulianDayOfIscEpoch = TfyQuery::kIscDateEpoch;
+constexpr unsigned kNullParamLength = 32765; // a typeless parameter ("? is null") as text
 constexpr long kStringTruncation = 335544321;
 
 bool isIdentStart(QChar c)
@@ -329,6 +329,14 @@ void TfyQuery::describeOutput()
             c.charSet = m_outMeta->getCharSet(&status, i);
             c.offset = m_outMeta->getOffset(&status, i);
             c.nullOffset = m_outMeta->getNullOffset(&status, i);
+            if (c.type == SQL_LONG && c.scale == 0)
+                c.direct = Direct::Int32;
+            else if (c.type == SQL_VARYING && c.charSet != kCharsetOctets)
+                c.direct = Direct::Utf8Varying;
+            else if (c.type == SQL_TYPE_DATE)
+                c.direct = Direct::Date;
+            else if (c.type == SQL_DOUBLE)
+                c.direct = Direct::Double;
             c.firstOfName = std::none_of(m_fields.begin(), m_fields.end(), [&c](const Column &earlier) {
                 return earlier.name == c.name;
             });
@@ -744,60 +752,29 @@ QVariant TfyQuery::field(int index) const
     return decode(m_fields[size_t(index)], m_outBuffer.data());
 }
 
-const TfyQuery::Column *TfyQuery::valueColumn(const QString &name) const
+void TfyQuery::throwFieldNotFound(const QString &name) const
 {
-    const int index = fieldIndex(name);
-    if (index < 0)
-        throw TfyError(statementError(QStringLiteral("Field %1 not found").arg(name)));
-    const Column &c = m_fields[size_t(index)];
-    if (m_eof || readAs<short>(m_outBuffer.data() + c.nullOffset) != 0)
-        return nullptr;
-    return &c;
+    throw TfyError(statementError(QStringLiteral("Field %1 not found").arg(name)));
 }
 
-int TfyQuery::fieldAsInt(const QString &name) const
+int TfyQuery::convertedInt(const Column &c) const
 {
-    const Column *c = valueColumn(name);
-    if (!c)
-        return 0;
-    const unsigned char *p = m_outBuffer.data() + c->offset;
-    if (c->scale == 0 && c->type == SQL_LONG)
-        return readAs<int>(p);
-    if (c->scale == 0 && c->type == SQL_SHORT)
-        return readAs<short>(p);
-    return decode(*c, m_outBuffer.data()).toInt();
+    return decode(c, m_outBuffer.data()).toInt();
 }
 
-QString TfyQuery::fieldAsString(const QString &name) const
+QString TfyQuery::convertedString(const Column &c) const
 {
-    const Column *c = valueColumn(name);
-    if (!c)
-        return {};
-    const unsigned char *p = m_outBuffer.data() + c->offset;
-    if (c->type == SQL_VARYING && c->charSet != kCharsetOctets)
-        return QString::fromUtf8(reinterpret_cast<const char *>(p + 2), readAs<unsigned short>(p));
-    return decode(*c, m_outBuffer.data()).toString();
+    return decode(c, m_outBuffer.data()).toString();
 }
 
-QDate TfyQuery::fieldAsDate(const QString &name) const
+QDate TfyQuery::convertedDate(const Column &c) const
 {
-    const Column *c = valueColumn(name);
-    if (!c)
-        return {};
-    if (c->type == SQL_TYPE_DATE)
-        return QDate::fromJulianDay(qint64(readAs<ISC_DATE>(m_outBuffer.data() + c->offset))
-                                    + kJulianDayOfIscEpoch);
-    return decode(*c, m_outBuffer.data()).toDate();
+    return decode(c, m_outBuffer.data()).toDate();
 }
 
-double TfyQuery::fieldAsDouble(const QString &name) const
+double TfyQuery::convertedDouble(const Column &c) const
 {
-    const Column *c = valueColumn(name);
-    if (!c)
-        return 0;
-    if (c->type == SQL_DOUBLE)
-        return readAs<double>(m_outBuffer.data() + c->offset);
-    return decode(*c, m_outBuffer.data()).toDouble();
+    return decode(c, m_outBuffer.data()).toDouble();
 }
 
 bool TfyQuery::isNull(int index) const

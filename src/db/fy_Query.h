@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,6 +36,8 @@ QString RewriteNamedParams(const QString &sql, QStringList *names);
 class TfyQuery
 {
 public:
+    static constexpr qint64 kIscDateEpoch = 2400001; // the Julian day of ISC_DATE 0, 17 Nov 1858
+
     TfyQuery(TfyConnection &connection, TfyTransaction &transaction, QString name = {});
     ~TfyQuery();
     TfyQuery(const TfyQuery &) = delete;
@@ -101,12 +104,45 @@ public:
     bool isNull(int index) const;
     /// What field(name).toInt(), .toString(), .toDate() and .toDouble() give, read from the row
     /// without a QVariant between where the column already has that type: for readers of many rows.
-    int fieldAsInt(const QString &name) const;
-    QString fieldAsString(const QString &name) const;
-    QDate fieldAsDate(const QString &name) const;
-    double fieldAsDouble(const QString &name) const;
+    int fieldAsInt(const QString &name) const
+    {
+        const Column *c = valueColumn(name);
+        return !c ? 0 : c->direct == Direct::Int32 ? load<qint32>(*c) : convertedInt(*c);
+    }
+    QString fieldAsString(const QString &name) const
+    {
+        const Column *c = valueColumn(name);
+        if (!c)
+            return {};
+        if (c->direct != Direct::Utf8Varying)
+            return convertedString(*c);
+        const unsigned char *p = m_outBuffer.data() + c->offset;
+        return QString::fromUtf8(reinterpret_cast<const char *>(p + 2), load<quint16>(*c));
+    }
+    QDate fieldAsDate(const QString &name) const
+    {
+        const Column *c = valueColumn(name);
+        return !c                          ? QDate()
+               : c->direct == Direct::Date ? QDate::fromJulianDay(qint64(load<qint32>(*c)) + kIscDateEpoch)
+                                           : convertedDate(*c);
+    }
+    double fieldAsDouble(const QString &name) const
+    {
+        const Column *c = valueColumn(name);
+        return !c ? 0 : c->direct == Direct::Double ? load<double>(*c) : convertedDouble(*c);
+    }
 
 private:
+    /// Column types a typed read takes straight from the row.
+    enum class Direct : unsigned char
+    {
+        None,
+        Int32, // an integer without scale
+        Utf8Varying,
+        Date,
+        Double
+    };
+
     struct Column
     {
         QString name;
@@ -118,6 +154,7 @@ private:
         unsigned offset = 0;
         unsigned nullOffset = 0;
         bool firstOfName = true; // no column before it has the same name
+        Direct direct = Direct::None;
         /// The text of a literal name (static, never changed) last found here: asked again, it
         /// matches by address.
         mutable const QChar *literalName = nullptr;
@@ -125,7 +162,29 @@ private:
 
     /// The named column of the current row; nullptr at the end or when null. An unknown name is an
     /// error.
-    const Column *valueColumn(const QString &name) const;
+    const Column *valueColumn(const QString &name) const
+    {
+        const int index = fieldIndex(name);
+        if (index < 0)
+            throwFieldNotFound(name);
+        const Column &c = m_fields[size_t(index)];
+        if (m_eof || loadAt<qint16>(c.nullOffset) != 0)
+            return nullptr;
+        return &c;
+    }
+    /// The value at an offset of the row, or at the column's place, read as T.
+    template <typename T> T loadAt(unsigned offset) const
+    {
+        T value;
+        std::memcpy(&value, m_outBuffer.data() + offset, sizeof value);
+        return value;
+    }
+    template <typename T> T load(const Column &c) const { return loadAt<T>(c.offset); }
+    [[noreturn]] void throwFieldNotFound(const QString &name) const;
+    int convertedInt(const Column &c) const;
+    QString convertedString(const Column &c) const;
+    QDate convertedDate(const Column &c) const;
+    double convertedDouble(const Column &c) const;
     int findFieldIndex(const QString &name) const;
     int paramSlot(const QString &name) const;
     void ensurePrepared();
