@@ -19,7 +19,6 @@ using namespace Firebird;
 
 namespace {
 constexpr unsigned kCharsetOctets = 1;
-constexpr qint64 kJulianDayOfIscEpoch = TfyQuery::kIscDateEpoch;
 constexpr unsigned kNullParamLength = 32765; // a typeless parameter ("? is null") as text
 constexpr long kStringTruncation = 335544321;
 
@@ -458,7 +457,7 @@ void TfyQuery::encode(const Column &c, const QVariant &value, unsigned char *buf
         const QDate d = value.typeId() == QMetaType::QDateTime ? value.toDateTime().date() : value.toDate();
         if (!d.isValid())
             badValue();
-        writeAs<ISC_DATE>(p, ISC_DATE(d.toJulianDay() - kJulianDayOfIscEpoch));
+        writeAs<ISC_DATE>(p, ISC_DATE(d.toJulianDay() - TfyQuery::kIscDateEpoch));
         break;
     }
     case SQL_TYPE_TIME: {
@@ -474,7 +473,7 @@ void TfyQuery::encode(const Column &c, const QVariant &value, unsigned char *buf
         if (!dt.isValid())
             badValue();
         ISC_TIMESTAMP ts;
-        ts.timestamp_date = ISC_DATE(dt.date().toJulianDay() - kJulianDayOfIscEpoch);
+        ts.timestamp_date = ISC_DATE(dt.date().toJulianDay() - TfyQuery::kIscDateEpoch);
         ts.timestamp_time = ISC_TIME(dt.time().msecsSinceStartOfDay()) * 10;
         writeAs<ISC_TIMESTAMP>(p, ts);
         break;
@@ -548,12 +547,12 @@ QVariant TfyQuery::decode(const Column &c, const unsigned char *buffer) const
     case SQL_BOOLEAN:
         return *p != 0;
     case SQL_TYPE_DATE:
-        return QDate::fromJulianDay(qint64(readAs<ISC_DATE>(p)) + kJulianDayOfIscEpoch);
+        return QDate::fromJulianDay(qint64(readAs<ISC_DATE>(p)) + TfyQuery::kIscDateEpoch);
     case SQL_TYPE_TIME:
         return QTime::fromMSecsSinceStartOfDay(int(readAs<ISC_TIME>(p) / 10));
     case SQL_TIMESTAMP: {
         const auto ts = readAs<ISC_TIMESTAMP>(p);
-        return QDateTime(QDate::fromJulianDay(qint64(ts.timestamp_date) + kJulianDayOfIscEpoch),
+        return QDateTime(QDate::fromJulianDay(qint64(ts.timestamp_date) + TfyQuery::kIscDateEpoch),
                          QTime::fromMSecsSinceStartOfDay(int(ts.timestamp_time / 10)));
     }
     case SQL_BLOB: {

@@ -58,6 +58,18 @@ QVariant evaluate(TfyProfDHTMLEdit &view, const QString &script)
     return value;
 }
 
+/// A species of the first genus, family and kingdom.
+rSpeciesData speciesRecord(int speciesId, const QString &latin)
+{
+    rSpeciesData rec;
+    rec.KingdomId = 1;
+    rec.FamilyId = 1;
+    rec.GenusId = 1;
+    rec.SpeciesId = speciesId;
+    rec.Latin = latin;
+    return rec;
+}
+
 } // namespace
 
 class InfoPagesTest : public DatabaseTest
@@ -96,12 +108,7 @@ TEST_F(InfoPagesTest, SpeciesPageShowsItsRecordAndReadsNothingOutside)
     editor.resize(800, 600);
     editor.show();
 
-    rSpeciesData rec;
-    rec.KingdomId = 1;
-    rec.FamilyId = 1;
-    rec.GenusId = 1;
-    rec.SpeciesId = 1;
-    rec.Latin = QStringLiteral("Testus <b>fett</b>");
+    rSpeciesData rec = speciesRecord(1, QStringLiteral("Testus <b>fett</b>"));
     rec.Title = QStringLiteral("<script>document.title='x'</script> & Co");
 
     // Pictures inside and outside the work folder, referenced by the keeper's template.
@@ -187,15 +194,8 @@ TEST_F(InfoPagesTest, AViewOnAHiddenPageLoadsOnlyItsLastPageWhenShownAndTheSameD
     stack.show();
     QSignalSpy loaded(editor, &TfyProfDHTMLEdit::OnLoadFromFile);
 
-    rSpeciesData first;
-    first.KingdomId = 1;
-    first.FamilyId = 1;
-    first.GenusId = 1;
-    first.SpeciesId = 1;
-    first.Latin = QStringLiteral("Betta splendens");
-    rSpeciesData second = first;
-    second.SpeciesId = 2;
-    second.Latin = QStringLiteral("Betta imbellis");
+    const rSpeciesData first = speciesRecord(1, QStringLiteral("Betta splendens"));
+    const rSpeciesData second = speciesRecord(2, QStringLiteral("Betta imbellis"));
     editor->ShowSpecies(first);
     editor->ShowSpecies(second);
     QTest::qWait(300);
